@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+namespace datewell {
+
+struct CspaFigures {
+    // Approval date minus priority date; negative when the approval came first.
+    std::chrono::days time_pending;
+    // Whole years of age on today, less the whole 365-day years in time_pending.
+    int cspa_age;
+
+    friend bool operator==(const CspaFigures&, const CspaFigures&) = default;
+};
+
+// Whole years from dob to today; the birthday itself completes the year, and someone born on
+// 29 February completes it on 1 March in a common year. Negative for a dob after today.
+int age_on(std::chrono::year_month_day dob, std::chrono::year_month_day today);
+
+// The figures for three entry texts, or nullopt when any of them is not a valid entry date.
+// Preconditions: today.ok().
+std::optional<CspaFigures> cspa_figures(std::string_view priority_date_str,
+    std::string_view approval_date_str, std::string_view dob_str,
+    std::chrono::year_month_day today);
+
+} // namespace datewell

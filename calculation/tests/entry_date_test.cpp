@@ -1,0 +1,105 @@
+#include "entry_date.h"
+#include "iso_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+using namespace std::string_literals;
+
+namespace {
+
+struct Accepted {
+    std::string text;
+    year_month_day date;
+};
+
+TEST(ParseEntryDate, AcceptsEveryWrittenFormOfAnExistingDate)
+{
+    const std::vector<Accepted> cases {
+        { "2024-03-05", 2024y / March / 5 },
+        { "2024-3-5", 2024y / March / 5 },
+        { "2024-03-5", 2024y / March / 5 },
+        { "2024-3-05", 2024y / March / 5 },
+        { "2024-03- 5", 2024y / March / 5 },
+        { "2024-3- 9", 2024y / March / 9 },
+        { "2024-10-10", 2024y / October / 10 },
+        { "0001-01-01", year { 1 } / January / 1 },
+        { "0999-1-1", year { 999 } / January / 1 },
+        { "9999-12-31", 9999y / December / 31 },
+        { "2023-04-30", 2023y / April / 30 },
+        { "2023-1-31", 2023y / January / 31 },
+        // Leap days: divisible by 4, and centuries only when divisible by 400.
+        { "2024-02-29", 2024y / February / 29 },
+        { "2000-02-29", 2000y / February / 29 },
+        { "1600-2-29", 1600y / February / 29 },
+        { "0004-02-29", year { 4 } / February / 29 },
+    };
+    for (const auto& [text, date] : cases) {
+        SCOPED_TRACE(text);
+        const auto parsed = datewell::parse_entry_date(text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(*parsed, date) << iso_text(*parsed);
+    }
+}
+
+TEST(ParseEntryDate, RejectsAnythingElse)
+{
+    const std::vector<std::string> cases {
+        "",
+        " 2024-03-05",
+        "2024-03-05 ",
+        "2024-03-05\n",
+        "2024-03-05\0"s,
+        "2024-03-0\0"s,
+        "2024/03/05",
+        "2024.03.05",
+        "2024 03 05",
+        "2024-03-05T10:00",
+        "2024-03-05 10:00",
+        "2024-03",
+        "2024",
+        "2024-03-05-",
+        "+2024-03-05",
+        "-2024-03-05",
+        "2024--3-05",
+        "2024-03--5",
+        "2024-03-+5",
+        "024-03-05",
+        "02024-03-05",
+        "0000-01-01",
+        "2024-00-10",
+        "2024-0-10",
+        "2024-13-10",
+        "2024-003-05",
+        "2024- 3-05",
+        "2024-03-00",
+        "2024-03-0",
+        "2024-03- 0",
+        "2024-03-32",
+        "2024-03-005",
+        "2024-03- 05",
+        "2024-03-  5",
+        "2024-03-\t5",
+        "1900-02-29",
+        "2100-02-29",
+        "2023-02-29",
+        "2023-02-30",
+        "2023-04-31",
+        "2023-06-31",
+        "2023-09-31",
+        "2023-11-31",
+        "\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94-03-05", // full-width digits
+        "\xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA4-03-05", // Arabic-Indic digits
+        "2024\xE2\x80\x90" "03-05", // Unicode hyphen
+        "2024-03-05\xE2\x80\x8F", // right-to-left mark
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_FALSE(datewell::parse_entry_date(text).has_value());
+    }
+}
+
+} // namespace

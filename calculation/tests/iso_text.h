@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+// year_month_day as YYYY-MM-DD for failure messages; this standard library has no chrono output.
+inline std::string iso_text(std::chrono::year_month_day date)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
