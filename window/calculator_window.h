@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using TodayFunction = std::function<std::chrono::year_month_day()>;
+
+    // today is asked for the local date on every press of Calculate.
+    explicit CalculatorWindow(TodayFunction today, QWidget* parent = nullptr);
+
+public slots:
+    void calculate_cspa_age();
+    void clear_fields();
+
+private:
+    TodayFunction today;
+
+    QLabel* priority_date_label;
+    QLineEdit* priority_date_entry;
+    QLabel* approval_date_label;
+    QLineEdit* approval_date_entry;
+    QLabel* dob_label;
+    QLineEdit* dob_entry;
+    QPushButton* calculate_button;
+    QPushButton* clear_button;
+    QLabel* time_pending_label;
+    QLabel* result_label;
+};
