@@ -7,7 +7,8 @@ namespace datewell {
 namespace {
 
 // 365 days exactly, with no allowance for leap days.
-using cspa_years = std::chrono::duration<int, std::ratio_multiply<std::ratio<365>, std::chrono::days::period>>;
+using cspa_years
+    = std::chrono::duration<int, std::ratio_multiply<std::ratio<365>, std::chrono::days::period>>;
 
 } // namespace
 
@@ -19,8 +20,8 @@ int age_on(std::chrono::year_month_day dob, std::chrono::year_month_day today)
 }
 
 std::optional<CspaFigures> cspa_figures(std::string_view priority_date_str,
-    std::string_view approval_date_str, std::string_view dob_str,
-    std::chrono::year_month_day today)
+                                        std::string_view approval_date_str,
+                                        std::string_view dob_str, std::chrono::year_month_day today)
 {
     const auto priority_date = parse_entry_date(priority_date_str);
     const auto approval_date = parse_entry_date(approval_date_str);

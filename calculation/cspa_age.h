@@ -22,7 +22,8 @@ int age_on(std::chrono::year_month_day dob, std::chrono::year_month_day today);
 // The figures for three entry texts, or nullopt when any of them is not a valid entry date.
 // Preconditions: today.ok().
 std::optional<CspaFigures> cspa_figures(std::string_view priority_date_str,
-    std::string_view approval_date_str, std::string_view dob_str,
-    std::chrono::year_month_day today);
+                                        std::string_view approval_date_str,
+                                        std::string_view dob_str,
+                                        std::chrono::year_month_day today);
 
 } // namespace datewell

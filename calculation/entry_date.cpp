@@ -58,8 +58,9 @@ std::optional<std::chrono::year_month_day> parse_entry_date(std::string_view tex
 
     // month::ok() and day::ok() turn away 00, 13 and above, 32 and above; year_month_day::ok()
     // then checks the day against the length of that month in that year.
-    const std::chrono::year_month_day date { std::chrono::year { year }, std::chrono::month { *month },
-        std::chrono::day { *day } };
+    const std::chrono::year_month_day date { std::chrono::year { year },
+                                             std::chrono::month { *month },
+                                             std::chrono::day { *day } };
     if (!date.ok())
         return std::nullopt;
     return date;

@@ -56,9 +56,9 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(0);
-    for (QWidget* widget : std::initializer_list<QWidget*> { priority_date_label, priority_date_entry,
-             approval_date_label, approval_date_entry, dob_label, dob_entry, calculate_button,
-             clear_button })
+    for (QWidget* widget : std::initializer_list<QWidget*> {
+             priority_date_label, priority_date_entry, approval_date_label, approval_date_entry,
+             dob_label, dob_entry, calculate_button, clear_button })
         layout->addWidget(widget, 0, Qt::AlignHCenter);
     layout->addSpacing(5);
     layout->addWidget(time_pending_label, 0, Qt::AlignHCenter);
@@ -76,13 +76,15 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 void CalculatorWindow::calculate_cspa_age()
 {
     const auto figures = datewell::cspa_figures(priority_date_entry->text().toStdString(),
-        approval_date_entry->text().toStdString(), dob_entry->text().toStdString(), today());
+                                                approval_date_entry->text().toStdString(),
+                                                dob_entry->text().toStdString(), today());
     if (!figures) {
         time_pending_label->clear();
         result_label->setText("Invalid input. Please check date formats.");
         return;
     }
-    time_pending_label->setText(QString("Time Pending: %1 days").arg(figures->time_pending.count()));
+    time_pending_label->setText(
+        QString("Time Pending: %1 days").arg(figures->time_pending.count()));
     result_label->setText(QString("CSPA Age: %1").arg(figures->cspa_age));
 }
 

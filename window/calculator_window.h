@@ -18,7 +18,6 @@ public:
     // today is asked for the local date on every press of Calculate.
     explicit CalculatorWindow(TodayFunction today, QWidget* parent = nullptr);
 
-public slots:
     void calculate_cspa_age();
     void clear_fields();
 

@@ -18,7 +18,7 @@ void hold_startup_message(QtMsgType type, const QMessageLogContext& context, con
     if (type == QtFatalMsg) {
         std::fputs("datewell: cannot open a window: no display could be reached "
                    "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-            stderr);
+                   stderr);
         std::_Exit(EXIT_FAILURE);
     }
     held_messages.push_back(qFormatLogMessage(type, context, text));

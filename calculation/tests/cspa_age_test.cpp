@@ -76,8 +76,8 @@ TEST(AgeOn, CountsWholeYearsOnTheGivenDay)
 TEST(CspaFigures, TakesTheAgeOnTodayNotOnTheCaseDates)
 {
     const auto before = datewell::cspa_figures("2020-01-01", "2020-01-01", "2000-12-20", today);
-    const auto after = datewell::cspa_figures("2020-01-01", "2020-01-01", "2000-12-20",
-        2026y / December / 20);
+    const auto after
+        = datewell::cspa_figures("2020-01-01", "2020-01-01", "2000-12-20", 2026y / December / 20);
     ASSERT_TRUE(before && after);
     EXPECT_EQ(before->cspa_age, 25);
     EXPECT_EQ(after->cspa_age, 26);

@@ -91,10 +91,10 @@ TEST(ParseEntryDate, RejectsAnythingElse)
         "2023-06-31",
         "2023-09-31",
         "2023-11-31",
-        "\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94-03-05", // full-width digits
-        "\xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA4-03-05", // Arabic-Indic digits
-        "2024\xE2\x80\x90" "03-05", // Unicode hyphen
-        "2024-03-05\xE2\x80\x8F", // right-to-left mark
+        "\uFF12\uFF10\uFF12\uFF14-03-05", // full-width digits
+        "\u0662\u0660\u0662\u0664-03-05", // Arabic-Indic digits
+        "2024\u201003-05", // Unicode hyphen
+        "2024-03-05\u200F", // right-to-left mark
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(testing::PrintToString(text));

@@ -28,7 +28,7 @@ private slots:
     void entriesAreAnnouncedByTheirCaptions();
 
 private:
-    template <typename T> T* widget(const char* name) const
+    template<typename T> T* widget(const char* name) const
     {
         auto* found = window->findChild<T*>(name);
         if (!found)
@@ -38,18 +38,23 @@ private:
     QLineEdit* entry(const char* name) const { return widget<QLineEdit>(name); }
     QString line(const char* name) const { return widget<QLabel>(name)->text(); }
     void fill(const QString& priority, const QString& approval, const QString& dob);
-    void press(const char* button) { QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton); }
+    void press(const char* button)
+    {
+        QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+    }
     void verifyLayout() const;
 
     year_month_day today = 2026y / December / 15;
     std::unique_ptr<CalculatorWindow> window;
 };
 
-static const char* const widget_order[] = { "priority_date_label", "priority_date_entry",
-    "approval_date_label", "approval_date_entry", "dob_label", "dob_entry", "calculate_button",
-    "clear_button", "time_pending_label", "result_label" };
+static const char* const widget_order[]
+    = { "priority_date_label", "priority_date_entry", "approval_date_label", "approval_date_entry",
+        "dob_label",           "dob_entry",           "calculate_button",    "clear_button",
+        "time_pending_label",  "result_label" };
 
-static const char* const entry_names[] = { "priority_date_entry", "approval_date_entry", "dob_entry" };
+static const char* const entry_names[]
+    = { "priority_date_entry", "approval_date_entry", "dob_entry" };
 
 void CalculatorWindowTest::init()
 {
@@ -64,7 +69,8 @@ void CalculatorWindowTest::cleanup()
     window.reset();
 }
 
-void CalculatorWindowTest::fill(const QString& priority, const QString& approval, const QString& dob)
+void CalculatorWindowTest::fill(const QString& priority, const QString& approval,
+                                const QString& dob)
 {
     entry("priority_date_entry")->setText(priority);
     entry("approval_date_entry")->setText(approval);
@@ -123,20 +129,47 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     QTest::addColumn<QString>("result");
 
     const QString invalid = "Invalid input. Please check date formats.";
-    QTest::newRow("a year and a leap day pending")
-        << "2020-01-01" << "2021-01-01" << "2000-06-15" << "Time Pending: 366 days" << "CSPA Age: 25";
-    QTest::newRow("short forms") << "2020-1- 1" << "2020-1-2" << "2000-6-15" << "Time Pending: 1 days"
+    QTest::newRow("a year and a leap day pending") << "2020-01-01"
+                                                   << "2021-01-01"
+                                                   << "2000-06-15"
+                                                   << "Time Pending: 366 days"
+                                                   << "CSPA Age: 25";
+    QTest::newRow("short forms") << "2020-1- 1"
+                                 << "2020-1-2"
+                                 << "2000-6-15"
+                                 << "Time Pending: 1 days"
                                  << "CSPA Age: 26";
-    QTest::newRow("approval first") << "2021-01-02" << "2021-01-01" << "2000-06-15"
-                                    << "Time Pending: -1 days" << "CSPA Age: 27";
-    QTest::newRow("born later this year") << "2021-01-01" << "2021-01-01" << "2026-12-20"
-                                          << "Time Pending: 0 days" << "CSPA Age: -1";
-    QTest::newRow("no digit grouping") << "0001-01-01" << "9999-12-31" << "2000-06-15"
-                                       << "Time Pending: 3652058 days" << "CSPA Age: -9979";
-    QTest::newRow("all empty") << "" << "" << "" << "" << invalid;
-    QTest::newRow("bad priority date") << "2021-02-29" << "2021-01-01" << "2000-06-15" << "" << invalid;
-    QTest::newRow("bad approval date") << "2021-01-01" << "2021/01/01" << "2000-06-15" << "" << invalid;
-    QTest::newRow("bad birth date") << "2021-01-01" << "2021-01-01" << " 2000-06-15" << "" << invalid;
+    QTest::newRow("approval first") << "2021-01-02"
+                                    << "2021-01-01"
+                                    << "2000-06-15"
+                                    << "Time Pending: -1 days"
+                                    << "CSPA Age: 27";
+    QTest::newRow("born later this year") << "2021-01-01"
+                                          << "2021-01-01"
+                                          << "2026-12-20"
+                                          << "Time Pending: 0 days"
+                                          << "CSPA Age: -1";
+    QTest::newRow("no digit grouping") << "0001-01-01"
+                                       << "9999-12-31"
+                                       << "2000-06-15"
+                                       << "Time Pending: 3652058 days"
+                                       << "CSPA Age: -9979";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << "" << invalid;
+    QTest::newRow("bad priority date") << "2021-02-29"
+                                       << "2021-01-01"
+                                       << "2000-06-15"
+                                       << "" << invalid;
+    QTest::newRow("bad approval date") << "2021-01-01"
+                                       << "2021/01/01"
+                                       << "2000-06-15"
+                                       << "" << invalid;
+    QTest::newRow("bad birth date") << "2021-01-01"
+                                    << "2021-01-01"
+                                    << " 2000-06-15"
+                                    << "" << invalid;
 }
 
 void CalculatorWindowTest::showsTheFiguresOrTheMessage()
