@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -75,9 +76,11 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
 void CalculatorWindow::calculate_cspa_age()
 {
-    const auto figures = datewell::cspa_figures(priority_date_entry->text().toStdString(),
-                                                approval_date_entry->text().toStdString(),
-                                                dob_entry->text().toStdString(), today());
+    const std::string priority_date_str = priority_date_entry->text().toStdString();
+    const std::string approval_date_str = approval_date_entry->text().toStdString();
+    const std::string dob_str = dob_entry->text().toStdString();
+    const auto figures
+        = datewell::cspa_figures(priority_date_str, approval_date_str, dob_str, today());
     if (!figures) {
         time_pending_label->clear();
         result_label->setText("Invalid input. Please check date formats.");
