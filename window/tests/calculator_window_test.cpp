@@ -128,48 +128,23 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     QTest::addColumn<QString>("time_pending");
     QTest::addColumn<QString>("result");
 
-    const QString invalid = "Invalid input. Please check date formats.";
-    QTest::newRow("a year and a leap day pending") << "2020-01-01"
-                                                   << "2021-01-01"
-                                                   << "2000-06-15"
-                                                   << "Time Pending: 366 days"
-                                                   << "CSPA Age: 25";
-    QTest::newRow("short forms") << "2020-1- 1"
-                                 << "2020-1-2"
-                                 << "2000-6-15"
-                                 << "Time Pending: 1 days"
-                                 << "CSPA Age: 26";
-    QTest::newRow("approval first") << "2021-01-02"
-                                    << "2021-01-01"
-                                    << "2000-06-15"
-                                    << "Time Pending: -1 days"
-                                    << "CSPA Age: 27";
-    QTest::newRow("born later this year") << "2021-01-01"
-                                          << "2021-01-01"
-                                          << "2026-12-20"
-                                          << "Time Pending: 0 days"
-                                          << "CSPA Age: -1";
-    QTest::newRow("no digit grouping") << "0001-01-01"
-                                       << "9999-12-31"
-                                       << "2000-06-15"
-                                       << "Time Pending: 3652058 days"
-                                       << "CSPA Age: -9979";
-    QTest::newRow("all empty") << ""
-                               << ""
-                               << ""
-                               << "" << invalid;
-    QTest::newRow("bad priority date") << "2021-02-29"
-                                       << "2021-01-01"
-                                       << "2000-06-15"
-                                       << "" << invalid;
-    QTest::newRow("bad approval date") << "2021-01-01"
-                                       << "2021/01/01"
-                                       << "2000-06-15"
-                                       << "" << invalid;
-    QTest::newRow("bad birth date") << "2021-01-01"
-                                    << "2021-01-01"
-                                    << " 2000-06-15"
-                                    << "" << invalid;
+    const auto row = [](const char* name, const char* priority, const char* approval,
+                        const char* dob, const char* time_pending, const char* result) {
+        QTest::newRow(name) << QString(priority) << QString(approval) << QString(dob)
+                            << QString(time_pending) << QString(result);
+    };
+    const char* const invalid = "Invalid input. Please check date formats.";
+    // clang-format off
+    row("a year and a leap day pending", "2020-01-01", "2021-01-01", "2000-06-15", "Time Pending: 366 days", "CSPA Age: 25");
+    row("short forms",          "2020-1- 1",  "2020-1-2",   "2000-6-15",   "Time Pending: 1 days",       "CSPA Age: 26");
+    row("approval first",       "2021-01-02", "2021-01-01", "2000-06-15",  "Time Pending: -1 days",      "CSPA Age: 27");
+    row("born later this year", "2021-01-01", "2021-01-01", "2026-12-20",  "Time Pending: 0 days",       "CSPA Age: -1");
+    row("no digit grouping",    "0001-01-01", "9999-12-31", "2000-06-15",  "Time Pending: 3652058 days", "CSPA Age: -9979");
+    row("all empty",            "",           "",           "",            "", invalid);
+    row("bad priority date",    "2021-02-29", "2021-01-01", "2000-06-15",  "", invalid);
+    row("bad approval date",    "2021-01-01", "2021/01/01", "2000-06-15",  "", invalid);
+    row("bad birth date",       "2021-01-01", "2021-01-01", " 2000-06-15", "", invalid);
+    // clang-format on
 }
 
 void CalculatorWindowTest::showsTheFiguresOrTheMessage()
