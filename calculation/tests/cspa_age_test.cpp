@@ -90,6 +90,34 @@ TEST(CspaFigures, AFutureBirthDateGivesANegativeFigure)
     EXPECT_EQ(figures->cspa_age, -1);
 }
 
+struct FarClock {
+    year_month_day today;
+    std::string priority;
+    std::string approval;
+    std::string dob;
+    int cspa_age;
+};
+
+// A clock set far out gives a date outside the years an entry can hold; the figures stay exact
+// (and the sanitizer build checks that no step overflows).
+TEST(CspaFigures, StaysExactForAClockFarOutsideTheEntryYears)
+{
+    const std::vector<FarClock> cases {
+        { year::min() / January / 1, "0001-01-01", "9999-12-31", "9999-12-31", -42767 - 10005 },
+        { year::max() / December / 31, "9999-12-31", "0001-01-01", "0001-01-01", 32766 + 10006 },
+        { year { 0 } / February / 29, "2020-01-01", "2020-01-01", "0001-02-28", -1 },
+        { year { -1 } / March / 1, "2020-01-01", "2020-01-01", "0001-03-01", -2 },
+        { year { 10000 } / January / 1, "2020-01-01", "2020-01-01", "9999-12-31", 0 },
+        { year { 12000 } / June / 15, "2020-01-01", "2021-01-01", "2000-06-15", 9999 },
+    };
+    for (const auto& [on, priority, approval, dob, cspa_age] : cases) {
+        SCOPED_TRACE(iso_text(on));
+        const auto figures = datewell::cspa_figures(priority, approval, dob, on);
+        ASSERT_TRUE(figures.has_value());
+        EXPECT_EQ(figures->cspa_age, cspa_age);
+    }
+}
+
 TEST(CspaFigures, AnyInvalidTextGivesNoFigures)
 {
     const std::string valid = "2020-01-01";
