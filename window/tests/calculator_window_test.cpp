@@ -1,9 +1,13 @@
 #include "calculator_window.h"
+#include "local_date.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +30,13 @@ private slots:
     void enterInAFieldDoesNotCalculate();
     void readsTheLocalDateOnEveryPress();
     void entriesAreAnnouncedByTheirCaptions();
+    void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
+    void hostilePastesGiveTheMessageAndLeaveTheWindowWorking();
+    void tenThousandAlternatingPressesKeepTheFormRight();
+    void closingTheWindowEndsTheLoopAndFreesEveryWidget();
+    void showsAFigureWhateverDateTheClockGives_data();
+    void showsAFigureWhateverDateTheClockGives();
+    void localDateIsTheDateInTheLocalTimeZone();
 
 private:
     template<typename T> T* widget(const char* name) const
@@ -38,6 +49,12 @@ private:
     QLineEdit* entry(const char* name) const { return widget<QLineEdit>(name); }
     QString line(const char* name) const { return widget<QLabel>(name)->text(); }
     void fill(const QString& priority, const QString& approval, const QString& dob);
+    void paste(const char* name, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        entry(name)->setFocus();
+        QTest::keyClick(entry(name), Qt::Key_V, Qt::ControlModifier);
+    }
     void press(const char* button)
     {
         QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
@@ -250,6 +267,176 @@ void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
         QVERIFY(output);
         QCOMPARE(output->text(QAccessible::Name), line(name));
     }
+}
+
+void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    const QString date = "2024-01-05";
+    QTest::newRow("a million characters") << date.repeated(100'000);
+    QTest::newRow("a million digits") << QString(1'000'000, '1');
+    QTest::newRow("NUL inside") << QString("2024-01") + QChar(0) + "-05";
+    QTest::newRow("NUL after") << date + QChar(0);
+    QTest::newRow("NUL for the space") << QString("2024-01-") + QChar(0) + "5";
+    QTest::newRow("lone high surrogate") << date + QChar(0xD800);
+    QTest::newRow("lone low surrogate for a digit") << QString("2024-01-0") + QChar(0xDC05);
+    QTest::newRow("right-to-left mark before") << QChar(0x200F) + date;
+    QTest::newRow("right-to-left override inside") << QString("2024-") + QChar(0x202E) + "01-05";
+    QTest::newRow("emoji") << date + QString::fromUtf8("\U0001F4C5");
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0662\u0664-01-05");
+    QTest::newRow("Devanagari digits") << QString::fromUtf8("2024-\u0966\u0967-05");
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF12\uFF10\uFF12\uFF14-01-05");
+    QTest::newRow("full-width hyphen") << QString::fromUtf8("2024\uFF0D01-05");
+    QTest::newRow("no-break space for the space") << QString::fromUtf8("2024-01-\u00A05");
+    QTest::newRow("newline after") << date + "\n";
+    QTest::newRow("carriage return and newline after") << date + "\r\n";
+    QTest::newRow("newline inside") << QString("2024-01-\n05");
+}
+
+// Whatever an entry holds after the paste (a line edit caps its length and may drop or keep
+// control characters) is judged like typed text: the message, the texts untouched, and the next
+// valid calculation works.
+void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
+{
+    QFETCH(QString, pasted);
+    const QString invalid = "Invalid input. Please check date formats.";
+
+    for (const char* name : entry_names) {
+        window->clear_fields();
+        fill("2020-01-01", "2021-01-01", "2000-06-15");
+        entry(name)->clear();
+        paste(name, pasted);
+
+        const QString held = entry(name)->text();
+        QVERIFY2(!held.isEmpty(), name);
+        QVERIFY2(held.size() <= entry(name)->maxLength(), name);
+        const QStringList before { entry("priority_date_entry")->text(),
+                                   entry("approval_date_entry")->text(),
+                                   entry("dob_entry")->text() };
+
+        press("calculate_button");
+        QCOMPARE(line("time_pending_label"), QString());
+        QCOMPARE(line("result_label"), invalid);
+        const QStringList after { entry("priority_date_entry")->text(),
+                                  entry("approval_date_entry")->text(),
+                                  entry("dob_entry")->text() };
+        QVERIFY2(after == before, name);
+
+        entry(name)->clear();
+        paste(name,
+              name == entry_names[2]       ? "2000-06-15"
+                  : name == entry_names[0] ? "2020-01-01"
+                                           : "2021-01-01");
+        press("calculate_button");
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
+        QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+    }
+    verifyLayout();
+}
+
+void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
+{
+    for (int round = 0; round < 5'000; ++round) {
+        // Every third round has a bad birth date.
+        const bool valid = round % 3 != 0;
+        fill("2020-01-01", "2021-01-01", valid ? "2000-06-15" : "2000-06-31");
+        press("calculate_button");
+        if (valid) {
+            QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
+            QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+        } else {
+            QCOMPARE(line("time_pending_label"), QString());
+            QCOMPARE(line("result_label"), QString("Invalid input. Please check date formats."));
+        }
+        QCOMPARE(entry("dob_entry")->text(), QString(valid ? "2000-06-15" : "2000-06-31"));
+
+        press("clear_button");
+        for (const char* name : entry_names)
+            QVERIFY(entry(name)->text().isEmpty());
+        QVERIFY(line("time_pending_label").isEmpty());
+        QVERIFY(line("result_label").isEmpty());
+    }
+    verifyLayout();
+}
+
+// As the program runs it: the window is the last one open, closing it ends the event loop with
+// status 0, and destroying it takes every widget with it (the sanitizer build checks for leaks).
+void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    QList<QPointer<QWidget>> widgets;
+    for (const char* name : widget_order)
+        widgets.append(widget<QWidget>(name));
+
+    QTimer give_up;
+    give_up.setSingleShot(true);
+    connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    give_up.start(10'000);
+    QTimer::singleShot(0, window.get(), &QWidget::close);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+
+    window.reset();
+    for (const QPointer<QWidget>& w : widgets)
+        QVERIFY(w.isNull());
+}
+
+void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("result");
+
+    // Born 2000-06-15, with a year and a leap day pending.
+    QTest::newRow("earliest") << int(year::min()) << 1 << 1 << "CSPA Age: -34769";
+    QTest::newRow("year zero") << 0 << 2 << 29 << "CSPA Age: -2002";
+    QTest::newRow("first after 9999") << 10000 << 1 << 1 << "CSPA Age: 7998";
+    QTest::newRow("latest") << int(year::max()) << 12 << 31 << "CSPA Age: 30766";
+}
+
+void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, result);
+
+    today = std::chrono::year { year } / month / day;
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
+    QCOMPARE(line("result_label"), result);
+}
+
+// The same instant is already the next day east of the date line and still the day before west
+// of it. POSIX zone rules are spelled out, so no time zone database is needed.
+void CalculatorWindowTest::localDateIsTheDateInTheLocalTimeZone()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool had_tz = qEnvironmentVariableIsSet("TZ");
+    const auto restore = qScopeGuard([&] {
+        if (had_tz)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+
+    const sys_days utc_day = 2026y / December / 15;
+    const auto instant = utc_day + 11h;
+    qputenv("TZ", "UTC0");
+    QVERIFY(datewell::local_date(instant) == 2026y / December / 15);
+    qputenv("TZ", "KIR-14"); // UTC+14, as Kiritimati
+    QVERIFY(datewell::local_date(instant) == 2026y / December / 16);
+    qputenv("TZ", "BIT12"); // UTC-12, as Baker Island
+    QVERIFY(datewell::local_date(instant) == 2026y / December / 14);
+
+    // The furthest instants this clock can hold still give a real date.
+    for (const auto extreme : { system_clock::time_point::min(), system_clock::time_point::max() })
+        QVERIFY(datewell::local_date(extreme).ok());
 }
 
 QTEST_MAIN(CalculatorWindowTest)
