@@ -2,6 +2,7 @@
 
 #include "cspa_age.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,15 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     return button;
+}
+
+// The installed SVG icon as PNG renditions; each is read only when a size is asked for.
+QIcon application_icon()
+{
+    QIcon icon;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace
@@ -71,6 +81,7 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
 
     setWindowTitle("Datewell");
+    setWindowIcon(application_icon());
     resize(350, 200);
 }
 

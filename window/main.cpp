@@ -32,6 +32,8 @@ int main(int argc, char* argv[])
     int qt_argc = argc > 0 ? 1 : 0;
     const QtMessageHandler default_handler = qInstallMessageHandler(hold_startup_message);
     QApplication application(qt_argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(DATEWELL_APP_ID);
     qInstallMessageHandler(default_handler);
     for (const QString& message : held_messages)
         std::fprintf(stderr, "%s\n", qPrintable(message));

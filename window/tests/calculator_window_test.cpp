@@ -120,6 +120,9 @@ void CalculatorWindowTest::verifyLayout() const
 void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
 {
     QCOMPARE(window->windowTitle(), QString("Datewell"));
+    // The icon's renditions are built in: every size a desktop asks for is there.
+    for (const int size : { 16, 32, 48, 64, 128, 256 })
+        QCOMPARE(window->windowIcon().pixmap(size).size(), QSize(size, size));
     QCOMPARE(window->width(), 350);
     // 200 pixels high, or as much more as the content needs to be seen whole.
     QCOMPARE(window->height(), qMax(200, window->minimumSizeHint().height()));
