@@ -1,0 +1,46 @@
+// Writes a picture of the real window after a sample calculation, for the README and the
+// metainfo. Always drawn offscreen with a fixed date, so the same fonts give the same picture.
+// Usage: datewell_screenshot OUTPUT.png
+
+#include "calculator_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+using namespace std::chrono;
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: datewell_screenshot OUTPUT.png\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
+
+    CalculatorWindow window([] { return 2026y / December / 15; });
+    window.show();
+    const auto type = [&](const char* entry, const char* text) {
+        window.findChild<QLineEdit*>(entry)->setText(text);
+    };
+    type("priority_date_entry", "2019-03-14");
+    type("approval_date_entry", "2023-09-01");
+    type("dob_entry", "2004-07-22");
+    auto* calculate = window.findChild<QPushButton*>("calculate_button");
+    calculate->setFocus(); // as after a click: no blinking text cursor in the picture
+    calculate->click();
+    QApplication::processEvents();
+
+    const QImage picture = window.grab().toImage();
+    if (!picture.save(argv[1], "PNG")) {
+        std::fprintf(stderr, "datewell_screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("wrote %s (%dx%d)\n", argv[1], picture.width(), picture.height());
+    return 0;
+}
