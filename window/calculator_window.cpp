@@ -42,7 +42,7 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
 QIcon application_icon()
 {
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+    for (const int size : { 16, 24, 32, 48, 64 })
         icon.addFile(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), QSize(size, size));
     return icon;
 }
