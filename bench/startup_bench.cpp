@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <signal.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
     }
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    if (xcb_connection_has_error(connection) != 0) {
         std::fputs("datewell_bench_startup: cannot reach the display in DISPLAY\n", stderr);
         return 1;
     }
@@ -170,11 +170,13 @@ int main(int argc, char* argv[])
     };
     std::map<std::string, Medians> medians;
     for (const auto& [name, list] : samples) {
-        std::vector<double> mapped, rss, priv;
+        std::vector<double> mapped;
+        std::vector<double> rss;
+        std::vector<double> priv;
         for (const Sample& s : list) {
             mapped.push_back(s.mapped_ms);
-            rss.push_back(s.rss_kib / 1024.0);
-            priv.push_back(s.private_kib / 1024.0);
+            rss.push_back(static_cast<double>(s.rss_kib) / 1024.0);
+            priv.push_back(static_cast<double>(s.private_kib) / 1024.0);
         }
         medians[name] = { median(mapped), median(rss), median(priv) };
     }
