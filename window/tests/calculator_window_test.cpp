@@ -305,32 +305,32 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
     QFETCH(QString, pasted);
     const QString invalid = "Invalid input. Please check date formats.";
 
-    for (const char* name : entry_names) {
-        window->clear_fields();
-        fill("2020-01-01", "2021-01-01", "2000-06-15");
+    const QString valid[] = { "2020-01-01", "2021-01-01", "2000-06-15" };
+    const auto entry_texts = [this] {
+        QStringList texts;
+        for (const char* name : entry_names)
+            texts << entry(name)->text();
+        return texts;
+    };
+
+    for (int i = 0; i < 3; ++i) {
+        const char* name = entry_names[i];
+        fill(valid[0], valid[1], valid[2]);
         entry(name)->clear();
         paste(name, pasted);
 
         const QString held = entry(name)->text();
         QVERIFY2(!held.isEmpty(), name);
         QVERIFY2(held.size() <= entry(name)->maxLength(), name);
-        const QStringList before { entry("priority_date_entry")->text(),
-                                   entry("approval_date_entry")->text(),
-                                   entry("dob_entry")->text() };
+        const QStringList before = entry_texts();
 
         press("calculate_button");
         QCOMPARE(line("time_pending_label"), QString());
         QCOMPARE(line("result_label"), invalid);
-        const QStringList after { entry("priority_date_entry")->text(),
-                                  entry("approval_date_entry")->text(),
-                                  entry("dob_entry")->text() };
-        QVERIFY2(after == before, name);
+        QVERIFY2(entry_texts() == before, name);
 
         entry(name)->clear();
-        paste(name,
-              name == entry_names[2]       ? "2000-06-15"
-                  : name == entry_names[0] ? "2020-01-01"
-                                           : "2021-01-01");
+        paste(name, valid[i]);
         press("calculate_button");
         QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
         QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
