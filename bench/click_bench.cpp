@@ -67,9 +67,12 @@ int main(int argc, char* argv[])
     QApplication application(qt_argc, argv);
 
     CalculatorWindow datewell([] { return 2026y / December / 15; });
-    datewell.findChild<QLineEdit*>("priority_date_entry")->setText("2019-03-14");
-    datewell.findChild<QLineEdit*>("approval_date_entry")->setText("2023-09-01");
-    datewell.findChild<QLineEdit*>("dob_entry")->setText("2004-07-22");
+    const auto fill_sample = [&datewell] {
+        datewell.findChild<QLineEdit*>("priority_date_entry")->setText("2019-03-14");
+        datewell.findChild<QLineEdit*>("approval_date_entry")->setText("2023-09-01");
+        datewell.findChild<QLineEdit*>("dob_entry")->setText("2004-07-22");
+    };
+    fill_sample();
     const auto floor = make_floor_window();
     // Side by side: a press repaints its button at once, and paint into a covered window is
     // cheaper, so neither may hide the other.
@@ -93,9 +96,7 @@ int main(int argc, char* argv[])
     // The action alone, called directly: the part of a press that is Datewell's own code.
     for (int i = 0; i < presses; ++i) {
         datewell.clear_fields();
-        datewell.findChild<QLineEdit*>("priority_date_entry")->setText("2019-03-14");
-        datewell.findChild<QLineEdit*>("approval_date_entry")->setText("2023-09-01");
-        datewell.findChild<QLineEdit*>("dob_entry")->setText("2004-07-22");
+        fill_sample();
         QElapsedTimer timer;
         timer.start();
         datewell.calculate_cspa_age();
