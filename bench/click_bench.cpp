@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times presses of Calculate in the real window on the X display in DISPLAY, against a press of
 // the same button in the floor window (no logic). For each press: from the click to the labels
 // holding the new texts, and to the window repainted and on the display; and the action alone.

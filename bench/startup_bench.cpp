@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs alternately on the X display in DISPLAY, many times each, and reports for
 // each the median time from process start to its window being mapped, and its resident and
 // private memory once settled. Needs a display with no window manager (Xvfb), so that a program's

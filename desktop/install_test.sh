@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Datewell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks that the program, its desktop entry, icon
 # and metainfo land where a desktop looks for them, all under the one application id.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Datewell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder into a scratch folder and checks its name, its
 # contents, that its dependencies were computed, and that the packaged (stripped) program is
 # still hardened.

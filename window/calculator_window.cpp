@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator_window.h"
 
 #include "cspa_age.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a picture of the real window after a sample calculation, for the README and the
 // metainfo. Always drawn offscreen with a fixed date, so the same fonts give the same picture.
 // Usage: datewell_screenshot OUTPUT.png

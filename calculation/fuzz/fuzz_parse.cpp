@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for parse_entry_date. Beyond running clean under AddressSanitizer and
 // UndefinedBehaviorSanitizer, every input must satisfy two properties: the parser accepts it
 // exactly when the independent reference recognizer does, with the same date; and an accepted

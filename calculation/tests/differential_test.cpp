@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds the parser a large stream of generated texts, most of them close to a date, and compares
 // every outcome with the independent reference recognizer.
 

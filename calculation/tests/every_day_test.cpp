@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Datewell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks every day from 0001-01-01 to 9999-12-31 with a calendar of its own (a month-length
 // table, the leap-year rule and a running day number), so the parser and the day arithmetic are
 // checked against something that shares none of their code.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Datewell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no display to reach, datewell must say so in one line and exit with status 1:
 # no abort, no core dump, none of Qt's multi-line start-up report.
 set -u
