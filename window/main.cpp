@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator_window.h"
+#include "command_line.h"
 #include "local_date.h"
 
 #include <QApplication>
@@ -31,10 +32,10 @@ void hold_startup_message(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char* argv[])
 {
-    // Datewell takes no command line, so not even Qt's own options are passed on.
-    int qt_argc = argc > 0 ? 1 : 0;
+    if (const auto status = datewell::answer_command_line(argc, argv))
+        return *status;
     const QtMessageHandler default_handler = qInstallMessageHandler(hold_startup_message);
-    QApplication application(qt_argc, argv);
+    QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(DATEWELL_APP_ID);
     qInstallMessageHandler(default_handler);
