@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder into a scratch folder and checks its name, its
-# contents, that its dependencies were computed, and that the packaged (stripped) program is
-# still hardened.
+# contents, that its dependencies were computed and are true, that the packaged (stripped) program
+# is still hardened and carries no RUNPATH or .comment section, and that lintian finds no error or
+# warning in it.
 set -euo pipefail
 build_dir="$1"
 app_id="$2"
@@ -15,20 +16,35 @@ trap 'rm -rf "$out"' EXIT
 fail() { echo "package_test: $*" >&2; exit 1; }
 
 (cd "$build_dir" && cpack -G DEB -B "$out" > "$out/cpack.log") || { cat "$out/cpack.log"; exit 1; }
-deb="$out/datewell_${version}_amd64.deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$out")"
+debs=("$out"/datewell_"${version}"_*.deb)
+[ -f "${debs[0]}" ] || fail "no datewell_${version}_<arch>.deb; made: $(ls "$out")"
+deb="${debs[0]}"
 
 contents="$(dpkg-deb -c "$deb")"
 for path in usr/bin/datewell "usr/share/applications/$app_id.desktop" \
-    "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/metainfo/$app_id.metainfo.xml"; do
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/metainfo/$app_id.metainfo.xml" \
+    usr/share/man/man1/datewell.1.gz usr/share/doc/datewell/copyright \
+    usr/share/doc/datewell/changelog.gz; do
     grep -q " ./$path\$" <<< "$contents" || fail "the package lacks /$path"
 done
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
 done
+# qt6-qpa-plugins holds only the VNC plugin; the X11 one comes with libqt6gui6.
+! grep -q qt6-qpa-plugins <<< "$depends" || fail "Depends names qt6-qpa-plugins: $depends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
 dpkg-deb -x "$deb" "$out/root"
-"$source_dir/tools/check-hardening" "$out/root/usr/bin/datewell"
+binary="$out/root/usr/bin/datewell"
+"$source_dir/tools/check-hardening" "$binary"
+! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"
+! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "the program has a .comment section"
+gzip -t "$out/root/usr/share/man/man1/datewell.1.gz" "$out/root/usr/share/doc/datewell/changelog.gz"
+
+# Informational and pedantic tags are reported but do not fail the test.
+lintian_output="$(lintian --pedantic --info "$deb" 2>&1 | grep -v 'running with root privileges')" || true
+echo "$lintian_output"
+! grep -Eq '^[EW]: ' <<< "$lintian_output" || fail "lintian reports errors or warnings"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"

@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Twice the scale, as software centres show screenshots on high-density screens.
+    qputenv("QT_SCALE_FACTOR", "2");
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
