@@ -13,14 +13,11 @@ namespace {
 using cspa_years
     = std::chrono::duration<int, std::ratio_multiply<std::ratio<365>, std::chrono::days::period>>;
 
-} // namespace
+// Rounded down, not towards zero: an approval a day before the priority date adds a year.
+static_assert(std::chrono::floor<cspa_years>(std::chrono::days { -1 }).count() == -1);
+static_assert(std::chrono::floor<cspa_years>(std::chrono::days { 729 }).count() == 1);
 
-int age_on(std::chrono::year_month_day dob, std::chrono::year_month_day today)
-{
-    const int years = static_cast<int>(today.year()) - static_cast<int>(dob.year());
-    const auto birthday_this_year = dob.month() / dob.day();
-    return today.month() / today.day() < birthday_this_year ? years - 1 : years;
-}
+} // namespace
 
 std::optional<CspaFigures> cspa_figures(std::string_view priority_date_str,
                                         std::string_view approval_date_str,

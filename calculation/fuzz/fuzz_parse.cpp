@@ -48,9 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed)
         return 0;
 
-    const reference::Date date { static_cast<int>(parsed->year()),
-                                 static_cast<int>(static_cast<unsigned>(parsed->month())),
-                                 static_cast<int>(static_cast<unsigned>(parsed->day())) };
+    const reference::Date date = reference::from_chrono(*parsed);
     if (!parsed->ok() || date != *expected)
         fail("a date other than the reference's", text);
     const auto forms = reference::written_forms(date);

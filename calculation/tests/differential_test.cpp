@@ -103,12 +103,6 @@ private:
     std::mt19937 random;
 };
 
-reference::Date as_reference(std::chrono::year_month_day date)
-{
-    return { static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-             static_cast<int>(static_cast<unsigned>(date.day())) };
-}
-
 TEST(Differential, ParserAgreesWithAnIndependentRecognizer)
 {
     TextGenerator generator(20261215); // fixed, so that a failure is repeatable
@@ -119,7 +113,8 @@ TEST(Differential, ParserAgreesWithAnIndependentRecognizer)
         const std::string text = generator.next();
         const auto parsed = datewell::parse_entry_date(text);
         const auto expected = reference::entry_date(text);
-        const bool agree = parsed ? expected && as_reference(*parsed) == *expected : !expected;
+        const bool agree
+            = parsed ? expected && reference::from_chrono(*parsed) == *expected : !expected;
         if (!agree) {
             ADD_FAILURE() << "parser and reference disagree on \"" << text << '"';
             ASSERT_LT(++disagreements, 20);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace std::chrono;
@@ -102,6 +104,33 @@ TEST(ParseEntryDate, RejectsAnythingElse)
     for (const auto& text : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_FALSE(datewell::parse_entry_date(text).has_value());
+    }
+}
+
+// A caller may pass a view that ends before its buffer does: whatever follows the view must not
+// be read, or "2024-03-" cut from "2024-03-15" would pass as 1 March.
+TEST(ParseEntryDate, ReadsNothingPastTheEndOfTheView)
+{
+    struct Cut {
+        std::string_view buffer;
+        std::size_t length;
+        std::optional<year_month_day> date;
+    };
+    const std::vector<Cut> cases {
+        { "2024-03-15", 8, std::nullopt },
+        { "2024-03-15", 9, 2024y / March / 1 },
+        { "2024-03- 5", 9, std::nullopt },
+        { "2024-03-05", 7, std::nullopt },
+        { "2024-03-05", 5, std::nullopt },
+        { "2024-03-05", 4, std::nullopt },
+        { "2024-03-05", 0, std::nullopt },
+        { "2024-1-1-1", 8, 2024y / January / 1 },
+        { "2024-12-312", 10, 2024y / December / 31 },
+    };
+    for (const auto& [buffer, length, date] : cases) {
+        const std::string_view view = buffer.substr(0, length);
+        SCOPED_TRACE(testing::PrintToString(std::string(view)));
+        EXPECT_EQ(datewell::parse_entry_date(view), date);
     }
 }
 

@@ -109,6 +109,7 @@ TEST(EveryDay, EachWrittenFormParsesAndDayDifferencesMatchARunningCount)
                         }
                     }
                 }
+                ASSERT_LT(mismatches, 20) << "stopping after 20 mismatches";
                 // Checked on the canonical form's date; the other forms gave the same date above.
                 text.set_day(text.set_month(m, true), d, 0);
                 const auto parsed = datewell::parse_entry_date(text.view());

@@ -7,6 +7,7 @@
 // parse_entry_date: a regular expression for the shape and a month-length rule of its own. It
 // shares no code with the parser and is written for clarity, not speed.
 
+#include <chrono>
 #include <optional>
 #include <regex>
 #include <string>
@@ -22,6 +23,13 @@ struct Date {
 
     friend bool operator==(const Date&, const Date&) = default;
 };
+
+// The parser's result in the reference's terms, for comparing the two.
+inline Date from_chrono(std::chrono::year_month_day date)
+{
+    return { static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+             static_cast<int>(static_cast<unsigned>(date.day())) };
+}
 
 inline int days_in_month(int year, int month)
 {
