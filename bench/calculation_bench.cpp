@@ -5,6 +5,7 @@
 
 #include "cspa_age.h"
 #include "entry_date.h"
+#include "sample_case.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 using namespace std::chrono;
 
 namespace {
+
+namespace sample_case = datewell::sample_case;
 
 void parse(benchmark::State& state, std::string_view text)
 {
@@ -27,8 +30,9 @@ BENCHMARK_CAPTURE(parse, not_a_date, std::string_view("2023/09/01"));
 void cspa_figures(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(datewell::cspa_figures("2019-03-14", "2023-09-01", "2004-07-22",
-                                                        2026y / December / 15));
+        benchmark::DoNotOptimize(datewell::cspa_figures(sample_case::priority_date,
+                                                        sample_case::approval_date,
+                                                        sample_case::dob, sample_case::today));
 }
 BENCHMARK(cspa_figures);
 

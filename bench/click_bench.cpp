@@ -10,6 +10,8 @@
 
 #include "calculator_window.h"
 #include "floor_window.h"
+#include "median.h"
+#include "sample_case.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <vector>
 
 using namespace std::chrono;
+namespace sample = datewell::sample_case;
 
 namespace {
 
@@ -32,12 +35,6 @@ struct Timings {
     std::vector<double> to_screen_us;
     std::vector<double> action_us;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void press_many(QWidget& window, int presses, Timings& timings)
 {
@@ -69,11 +66,11 @@ int main(int argc, char* argv[])
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
-    CalculatorWindow datewell([] { return 2026y / December / 15; });
+    CalculatorWindow datewell([] { return sample::today; });
     const auto fill_sample = [&datewell] {
-        datewell.findChild<QLineEdit*>("priority_date_entry")->setText("2019-03-14");
-        datewell.findChild<QLineEdit*>("approval_date_entry")->setText("2023-09-01");
-        datewell.findChild<QLineEdit*>("dob_entry")->setText("2004-07-22");
+        datewell.findChild<QLineEdit*>("priority_date_entry")->setText(sample::priority_date);
+        datewell.findChild<QLineEdit*>("approval_date_entry")->setText(sample::approval_date);
+        datewell.findChild<QLineEdit*>("dob_entry")->setText(sample::dob);
     };
     fill_sample();
     const auto floor = make_floor_window();

@@ -7,6 +7,8 @@
 // window is mapped straight onto the root window.
 // Usage: datewell_bench_startup ROUNDS NAME=PROGRAM NAME=PROGRAM
 
+#include "median.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -113,13 +115,6 @@ bool run_once(xcb_connection_t* connection, const std::string& program, Sample& 
     sample = { std::chrono::duration<double, std::milli>(shown - start).count(), memory.rss_kib,
                memory.private_kib };
     return mapped;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

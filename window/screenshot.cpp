@@ -6,6 +6,7 @@
 // Usage: datewell_screenshot OUTPUT.png
 
 #include "calculator_window.h"
+#include "sample_case.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,14 +29,14 @@ int main(int argc, char* argv[])
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
-    CalculatorWindow window([] { return 2026y / December / 15; });
+    CalculatorWindow window([] { return datewell::sample_case::today; });
     window.show();
     const auto type = [&](const char* entry, const char* text) {
         window.findChild<QLineEdit*>(entry)->setText(text);
     };
-    type("priority_date_entry", "2019-03-14");
-    type("approval_date_entry", "2023-09-01");
-    type("dob_entry", "2004-07-22");
+    type("priority_date_entry", datewell::sample_case::priority_date);
+    type("approval_date_entry", datewell::sample_case::approval_date);
+    type("dob_entry", datewell::sample_case::dob);
     auto* calculate = window.findChild<QPushButton*>("calculate_button");
     calculate->setFocus(); // as after a click: no blinking text cursor in the picture
     calculate->click();
