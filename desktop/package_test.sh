@@ -20,14 +20,6 @@ debs=("$out"/datewell_"${version}"_*.deb)
 [ -f "${debs[0]}" ] || fail "no datewell_${version}_<arch>.deb; made: $(ls "$out")"
 deb="${debs[0]}"
 
-contents="$(dpkg-deb -c "$deb")"
-for path in usr/bin/datewell "usr/share/applications/$app_id.desktop" \
-    "usr/share/icons/hicolor/scalable/apps/$app_id.svg" "usr/share/metainfo/$app_id.metainfo.xml" \
-    usr/share/man/man1/datewell.1.gz usr/share/doc/datewell/copyright \
-    usr/share/doc/datewell/changelog.gz; do
-    grep -q " ./$path\$" <<< "$contents" || fail "the package lacks /$path"
-done
-
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
@@ -37,11 +29,11 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
 dpkg-deb -x "$deb" "$out/root"
+"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id"
 binary="$out/root/usr/bin/datewell"
 "$source_dir/tools/check-hardening" "$binary"
 ! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"
 ! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "the program has a .comment section"
-gzip -t "$out/root/usr/share/man/man1/datewell.1.gz" "$out/root/usr/share/doc/datewell/changelog.gz"
 
 # Informational and pedantic tags are reported but do not fail the test.
 lintian_output="$(lintian --pedantic --info "$deb" 2>&1 | grep -v 'running with root privileges')" || true
