@@ -3,6 +3,7 @@
 #include "cspa_age.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,12 +39,16 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
     return button;
 }
 
-// The installed SVG icon as PNG renditions; each is read only when a size is asked for.
+// The installed SVG icon as PNG renditions, read as PNG by name: left to detect the format, Qt
+// would load every installed image-format plugin to ask each whether it can read the file.
 QIcon application_icon()
 {
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64 })
-        icon.addFile(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), QSize(size, size));
+    for (const int size : { 16, 24, 32, 48, 64 }) {
+        QImageReader reader(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
