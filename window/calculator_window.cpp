@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,8 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
+    calculate_button->installEventFilter(this);
+    clear_button->installEventFilter(this);
 
     setWindowTitle("Datewell");
     setWindowIcon(application_icon());
@@ -114,4 +117,19 @@ void CalculatorWindow::clear_fields()
     dob_entry->clear();
     time_pending_label->clear();
     result_label->clear();
+}
+
+// Return and Enter press a focused button, as Space does. Only the buttons are watched: in an
+// entry they still do nothing.
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -28,6 +28,8 @@ private slots:
     void clearEmptiesTheFormWithoutMovingFocus();
     void typingAfterAResultLeavesTheOutputAlone();
     void enterInAFieldDoesNotCalculate();
+    void returnOrEnterOnAFocusedButtonPressesIt_data();
+    void returnOrEnterOnAFocusedButtonPressesIt();
     void readsTheLocalDateOnEveryPress();
     void entriesAreAnnouncedByTheirCaptions();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
@@ -59,6 +61,15 @@ private:
     {
         QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
     }
+    // As typed: the window system hands the key to whatever has the focus.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
     void verifyLayout() const;
 
     year_month_day today = 2026y / December / 15;
@@ -78,7 +89,7 @@ void CalculatorWindowTest::init()
     today = 2026y / December / 15;
     window = std::make_unique<CalculatorWindow>([this] { return today; });
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void CalculatorWindowTest::cleanup()
@@ -236,11 +247,43 @@ void CalculatorWindowTest::enterInAFieldDoesNotCalculate()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     for (const char* name : entry_names) {
-        QTest::keyClick(entry(name), Qt::Key_Return);
-        QTest::keyClick(entry(name), Qt::Key_Enter);
+        entry(name)->setFocus();
+        type(Qt::Key_Return);
+        type(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(focusName(), QString(name));
     }
     QVERIFY(line("time_pending_label").isEmpty());
     QVERIFY(line("result_label").isEmpty());
+}
+
+void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+
+    const QString invalid = "Invalid input. Please check date formats.";
+    QTest::newRow("Return on Calculate") << "calculate_button" << int(Qt::Key_Return) << invalid;
+    QTest::newRow("Enter on Calculate") << "calculate_button" << int(Qt::Key_Enter) << invalid;
+    QTest::newRow("Return on Clear") << "clear_button" << int(Qt::Key_Return) << QString();
+    QTest::newRow("Enter on Clear") << "clear_button" << int(Qt::Key_Enter) << QString();
+}
+
+// From a shown result and a form that now holds a bad date, so that either button changes it.
+void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    entry("dob_entry")->setText("2000-06-31");
+
+    widget<QPushButton>(qPrintable(button))->setFocus();
+    type(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(line("result_label"), result);
+    QCOMPARE(entry("dob_entry")->text(), result.isEmpty() ? QString() : QString("2000-06-31"));
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
