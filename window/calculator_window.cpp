@@ -5,9 +5,14 @@
 
 #include "cspa_age.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +39,41 @@ QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     return entry;
 }
 
+// Qt 6.4 gives selectable label text no context menu (a label only has one on a link), so an
+// output line brings its own, with what a text field's menu offers for reading.
+void add_copy_menu(QLabel* line)
+{
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(line, &QWidget::customContextMenuRequested, line, [line](const QPoint& at) {
+        auto* menu = new QMenu(line);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(
+            "&Copy\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText), line,
+            [line] { QGuiApplication::clipboard()->setText(line->selectedText()); });
+        copy->setEnabled(line->hasSelectedText());
+        menu->addAction("Select &All", line,
+                        [line] { line->setSelection(0, int(line->text().size())); });
+        menu->popup(line->mapToGlobal(at));
+    });
+}
+
+// An output line can be selected and copied with the mouse or the keyboard. Empty, it is no stop
+// on the Tab chain; holding text, it is one, so the keyboard can reach it to copy it.
+QLabel* make_output_line(const QString& name, QWidget* parent)
+{
+    QLabel* line = make_label(name, QString(), parent);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setFocusPolicy(Qt::NoFocus);
+    add_copy_menu(line);
+    return line;
+}
+
+void show_line(QLabel* line, const QString& text)
+{
+    line->setText(text);
+    line->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 QPushButton* make_button(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -41,12 +81,16 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
     return button;
 }
 
-// The installed SVG icon as PNG renditions; each is read only when a size is asked for.
+// The installed SVG icon as PNG renditions, read as PNG by name: left to detect the format, Qt
+// would load every installed image-format plugin to ask each whether it can read the file.
 QIcon application_icon()
 {
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64 })
-        icon.addFile(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), QSize(size, size));
+    for (const int size : { 16, 24, 32, 48, 64 }) {
+        QImageReader reader(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -63,9 +107,13 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     , dob_entry(make_entry("dob_entry", dob_label, this))
     , calculate_button(make_button("calculate_button", "Calculate", this))
     , clear_button(make_button("clear_button", "Clear", this))
-    , time_pending_label(make_label("time_pending_label", QString(), this))
-    , result_label(make_label("result_label", QString(), this))
+    , time_pending_label(make_output_line("time_pending_label", this))
+    , result_label(make_output_line("result_label", this))
 {
+    // Calculate gives the result line the focus, and a screen reader speaks a focused line with
+    // the line that labels it: the figures or the message are heard without moving there.
+    time_pending_label->setBuddy(result_label);
+
     // Stacked from the top at natural size and centred; spare height goes below the last line.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 10);
@@ -82,6 +130,8 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
+    calculate_button->installEventFilter(this);
+    clear_button->installEventFilter(this);
 
     setWindowTitle("Datewell");
     setWindowIcon(application_icon());
@@ -95,14 +145,16 @@ void CalculatorWindow::calculate_cspa_age()
     const std::string dob_str = dob_entry->text().toStdString();
     const auto figures
         = datewell::cspa_figures(priority_date_str, approval_date_str, dob_str, today());
-    if (!figures) {
-        time_pending_label->clear();
-        result_label->setText("Invalid input. Please check date formats.");
-        return;
+    if (figures) {
+        show_line(time_pending_label,
+                  QString("Time Pending: %1 days").arg(figures->time_pending.count()));
+        show_line(result_label, QString("CSPA Age: %1").arg(figures->cspa_age));
+    } else {
+        show_line(time_pending_label, QString());
+        show_line(result_label, "Invalid input. Please check date formats.");
     }
-    time_pending_label->setText(
-        QString("Time Pending: %1 days").arg(figures->time_pending.count()));
-    result_label->setText(QString("CSPA Age: %1").arg(figures->cspa_age));
+    // Only after the texts are in place, so that the outcome is what gets announced.
+    result_label->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::clear_fields()
@@ -110,6 +162,21 @@ void CalculatorWindow::clear_fields()
     priority_date_entry->clear();
     approval_date_entry->clear();
     dob_entry->clear();
-    time_pending_label->clear();
-    result_label->clear();
+    show_line(time_pending_label, QString());
+    show_line(result_label, QString());
+}
+
+// Return and Enter press a focused button, as Space does. Only the buttons are watched: in an
+// entry they still do nothing.
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -24,6 +24,9 @@ public:
     void calculate_cspa_age();
     void clear_fields();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TodayFunction today;
 

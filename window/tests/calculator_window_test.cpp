@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,13 @@ private slots:
     void clearEmptiesTheFormWithoutMovingFocus();
     void typingAfterAResultLeavesTheOutputAlone();
     void enterInAFieldDoesNotCalculate();
+    void returnOrEnterOnAFocusedButtonPressesIt_data();
+    void returnOrEnterOnAFocusedButtonPressesIt();
+    void outcomeTakesTheFocusAndIsSpokenWithItsLabel_data();
+    void outcomeTakesTheFocusAndIsSpokenWithItsLabel();
+    void onlyOutputLinesWithTextAreTabStops();
+    void anOutputLineCanBeSelectedAndCopied_data();
+    void anOutputLineCanBeSelectedAndCopied();
     void readsTheLocalDateOnEveryPress();
     void entriesAreAnnouncedByTheirCaptions();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
@@ -62,6 +70,15 @@ private:
     {
         QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
     }
+    // As typed: the window system hands the key to whatever has the focus.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
     void verifyLayout() const;
 
     year_month_day today = 2026y / December / 15;
@@ -81,7 +98,7 @@ void CalculatorWindowTest::init()
     today = 2026y / December / 15;
     window = std::make_unique<CalculatorWindow>([this] { return today; });
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void CalculatorWindowTest::cleanup()
@@ -239,11 +256,194 @@ void CalculatorWindowTest::enterInAFieldDoesNotCalculate()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     for (const char* name : entry_names) {
-        QTest::keyClick(entry(name), Qt::Key_Return);
-        QTest::keyClick(entry(name), Qt::Key_Enter);
+        entry(name)->setFocus();
+        type(Qt::Key_Return);
+        type(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(focusName(), QString(name));
     }
     QVERIFY(line("time_pending_label").isEmpty());
     QVERIFY(line("result_label").isEmpty());
+}
+
+void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+
+    const QString invalid = "Invalid input. Please check date formats.";
+    QTest::newRow("Return on Calculate") << "calculate_button" << int(Qt::Key_Return) << invalid;
+    QTest::newRow("Enter on Calculate") << "calculate_button" << int(Qt::Key_Enter) << invalid;
+    QTest::newRow("Return on Clear") << "clear_button" << int(Qt::Key_Return) << QString();
+    QTest::newRow("Enter on Clear") << "clear_button" << int(Qt::Key_Enter) << QString();
+}
+
+// From a shown result and a form that now holds a bad date, so that either button changes it.
+void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    entry("dob_entry")->setText("2000-06-31");
+
+    widget<QPushButton>(qPrintable(button))->setFocus();
+    type(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(line("result_label"), result);
+    QCOMPARE(entry("dob_entry")->text(), result.isEmpty() ? QString() : QString("2000-06-31"));
+}
+
+void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
+{
+    QTest::addColumn<QString>("dob");
+    QTest::addColumn<QString>("pressed_with");
+    QTest::addColumn<QString>("time_pending");
+    QTest::addColumn<QString>("result");
+
+    const char* const invalid = "Invalid input. Please check date formats.";
+    // clang-format off
+    QTest::newRow("figures, mouse")   << "2000-06-15" << "mouse" << "Time Pending: 366 days" << "CSPA Age: 25";
+    QTest::newRow("figures, Space")   << "2000-06-15" << "Space" << "Time Pending: 366 days" << "CSPA Age: 25";
+    QTest::newRow("figures, Return")  << "2000-06-15" << "Return" << "Time Pending: 366 days" << "CSPA Age: 25";
+    QTest::newRow("message, mouse")   << "2000-06-31" << "mouse" << "" << invalid;
+    QTest::newRow("message, Space")   << "2000-06-31" << "Space" << "" << invalid;
+    // clang-format on
+}
+
+// A screen reader speaks what takes the focus, by its name, and then the names of the objects
+// that label it: the result line, labelled by the time pending line, says the whole outcome.
+void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
+{
+    QFETCH(QString, dob);
+    QFETCH(QString, pressed_with);
+    QFETCH(QString, time_pending);
+    QFETCH(QString, result);
+
+    fill("2020-01-01", "2021-01-01", dob);
+    entry("dob_entry")->setFocus();
+    if (pressed_with == "mouse") {
+        press("calculate_button");
+    } else {
+        widget<QPushButton>("calculate_button")->setFocus();
+        type(pressed_with == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(root);
+    QAccessibleInterface* focused = root->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->object(), widget<QLabel>("result_label"));
+    QVERIFY(focused->state().focused);
+    QCOMPARE(focused->text(QAccessible::Name), result);
+
+    const auto labels = focused->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), widget<QLabel>("time_pending_label"));
+    QCOMPARE(labels.first().first->text(QAccessible::Name), time_pending);
+    QCOMPARE(line("time_pending_label"), time_pending);
+}
+
+// Tab from the first entry all the way round: an output line is a stop only while it shows text.
+void CalculatorWindowTest::onlyOutputLinesWithTextAreTabStops()
+{
+    const auto tab_stops = [this] {
+        entry("priority_date_entry")->setFocus();
+        QStringList stops { focusName() };
+        for (int i = 0; i < 10; ++i) {
+            type(Qt::Key_Tab);
+            if (focusName() == stops.first())
+                break;
+            stops << focusName();
+        }
+        return stops;
+    };
+    const QStringList form { "priority_date_entry", "approval_date_entry", "dob_entry",
+                             "calculate_button", "clear_button" };
+
+    QCOMPARE(tab_stops(), form);
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    QCOMPARE(tab_stops(), form + QStringList({ "time_pending_label", "result_label" }));
+    entry("dob_entry")->setText("x");
+    press("calculate_button");
+    QCOMPARE(tab_stops(), form + QStringList("result_label"));
+    press("clear_button");
+    QCOMPARE(tab_stops(), form);
+}
+
+void CalculatorWindowTest::anOutputLineCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("selected_with");
+    QTest::addColumn<QString>("copied_with");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("time pending, mouse, Ctrl+C")   << "time_pending_label" << "mouse" << "Ctrl+C" << "Time Pending: 366 days";
+    QTest::newRow("result, mouse, menu")           << "result_label" << "mouse" << "menu" << "CSPA Age: 25";
+    QTest::newRow("result, keyboard, Ctrl+C")      << "result_label" << "keyboard" << "Ctrl+C" << "CSPA Age: 25";
+    QTest::newRow("time pending, keyboard, menu")  << "time_pending_label" << "keyboard" << "menu" << "Time Pending: 366 days";
+    // clang-format on
+}
+
+void CalculatorWindowTest::anOutputLineCanBeSelectedAndCopied()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, selected_with);
+    QFETCH(QString, copied_with);
+    QFETCH(QString, text);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    QCoreApplication::processEvents(); // the lines take their new widths
+    QGuiApplication::clipboard()->setText("before");
+    auto* output = widget<QLabel>(qPrintable(name));
+
+    if (selected_with == "mouse") {
+        // Dragged across the line through the window, as the window system delivers it.
+        const QPoint start = output->mapTo(window.get(), QPoint(0, output->height() / 2));
+        const QPoint end = start + QPoint(output->width() - 1, 0);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window->windowHandle(), end);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, end);
+    } else {
+        entry("priority_date_entry")->setFocus();
+        for (int i = 0; i < 10 && focusName() != name; ++i)
+            type(Qt::Key_Tab);
+        QCOMPARE(focusName(), name);
+        type(Qt::Key_Home);
+        type(Qt::Key_End, Qt::ShiftModifier);
+    }
+    QCOMPARE(output->selectedText(), text);
+
+    if (copied_with == "Ctrl+C") {
+        QCOMPARE(focusName(), name);
+        type(Qt::Key_C, Qt::ControlModifier);
+    } else {
+        // A right click, or the Menu key where the selection was made with keys.
+        if (selected_with == "mouse") {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, output->rect().center(),
+                                      output->mapToGlobal(output->rect().center()));
+            QApplication::sendEvent(output, &request);
+        } else { // as the window system sends it: to the window, which hands it to the focus
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(window->windowHandle(), &request);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith("Copy"))
+                copy = action;
+        QVERIFY(copy);
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        menu->close();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(line(qPrintable(name)), text);
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
