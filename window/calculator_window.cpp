@@ -48,10 +48,11 @@ void add_copy_menu(QLabel* line)
         auto* menu = new QMenu(line);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QAction* copy = menu->addAction(
-            "&Copy\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText), line,
-            [line] { QGuiApplication::clipboard()->setText(line->selectedText()); });
+            CalculatorWindow::tr("&Copy") + "\t"
+                + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+            line, [line] { QGuiApplication::clipboard()->setText(line->selectedText()); });
         copy->setEnabled(line->hasSelectedText());
-        menu->addAction("Select &All", line,
+        menu->addAction(CalculatorWindow::tr("Select &All"), line,
                         [line] { line->setSelection(0, int(line->text().size())); });
         menu->popup(line->mapToGlobal(at));
     });
@@ -86,7 +87,7 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
 QIcon application_icon()
 {
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64 }) {
+    for (const int size : { DATEWELL_ICON_SIZES }) {
         QImageReader reader(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
@@ -99,14 +100,16 @@ QIcon application_icon()
 CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     : QWidget(parent)
     , today(std::move(today))
-    , priority_date_label(make_label("priority_date_label", "Priority Date (YYYY-MM-DD):", this))
+    , priority_date_label(
+          make_label("priority_date_label", tr("Priority Date (YYYY-MM-DD):"), this))
     , priority_date_entry(make_entry("priority_date_entry", priority_date_label, this))
-    , approval_date_label(make_label("approval_date_label", "Approval Date (YYYY-MM-DD):", this))
+    , approval_date_label(
+          make_label("approval_date_label", tr("Approval Date (YYYY-MM-DD):"), this))
     , approval_date_entry(make_entry("approval_date_entry", approval_date_label, this))
-    , dob_label(make_label("dob_label", "Date of Birth (YYYY-MM-DD):", this))
+    , dob_label(make_label("dob_label", tr("Date of Birth (YYYY-MM-DD):"), this))
     , dob_entry(make_entry("dob_entry", dob_label, this))
-    , calculate_button(make_button("calculate_button", "Calculate", this))
-    , clear_button(make_button("clear_button", "Clear", this))
+    , calculate_button(make_button("calculate_button", tr("Calculate"), this))
+    , clear_button(make_button("clear_button", tr("Clear"), this))
     , time_pending_label(make_output_line("time_pending_label", this))
     , result_label(make_output_line("result_label", this))
 {
@@ -133,7 +136,7 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     calculate_button->installEventFilter(this);
     clear_button->installEventFilter(this);
 
-    setWindowTitle("Datewell");
+    setWindowTitle(tr("Datewell"));
     setWindowIcon(application_icon());
     resize(350, 200);
 }
@@ -147,11 +150,11 @@ void CalculatorWindow::calculate_cspa_age()
         = datewell::cspa_figures(priority_date_str, approval_date_str, dob_str, today());
     if (figures) {
         show_line(time_pending_label,
-                  QString("Time Pending: %1 days").arg(figures->time_pending.count()));
-        show_line(result_label, QString("CSPA Age: %1").arg(figures->cspa_age));
+                  tr("Time Pending: %1 days").arg(figures->time_pending.count()));
+        show_line(result_label, tr("CSPA Age: %1").arg(figures->cspa_age));
     } else {
         show_line(time_pending_label, QString());
-        show_line(result_label, "Invalid input. Please check date formats.");
+        show_line(result_label, tr("Invalid input. Please check date formats."));
     }
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
