@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Datewell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built program as a user starts it. On the offscreen platform it keeps running with nothing
+# on stderr but the one notice that plugin gives for every window with a layout, and with an
+# ordinary start-up warning it passes the warning on and keeps running. On a private Xvfb display it maps a visible window titled "Datewell"; three dates
+# typed and Calculate pressed from the keyboard show the figures for the LOCAL date: the clock is
+# pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in TZ=KIR-14, the
+# birthday in the sample. The figures are read back as a user would copy them.
+# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME
+set -u
+program=$1
+libfaketime=$2
+scratch="$(mktemp -d)"
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
+    wait 2> /dev/null
+    rm -rf "$scratch"
+}
+trap finish EXIT
+failed=0
+fail() { echo "$*"; failed=1; }
+export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns on stderr when it is not set
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# offscreen NAME ARGUMENTS...: starts the program on the offscreen platform; it must still be
+# running 3 s later. Its stderr is left in $scratch/NAME.err, less the plugin's notice.
+offscreen() {
+    local name=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" "$@" \
+        > /dev/null 2> "$scratch/$name.all" &
+    local pid=$!
+    sleep 3
+    if kill -0 "$pid" 2> /dev/null; then
+        kill "$pid"
+        wait "$pid" 2> /dev/null
+    else
+        wait "$pid"
+        fail "$name: ended within 3 s with status $?: $(cat "$scratch/$name.all")"
+    fi
+    grep -v '^This plugin does not support propagateSizeHints()$' "$scratch/$name.all" \
+        > "$scratch/$name.err"
+}
+offscreen plain
+[ ! -s "$scratch/plain.err" ] || fail "offscreen: stderr: $(cat "$scratch/plain.err")"
+# An ordinary warning while Qt starts is passed on, and the program goes on.
+offscreen warned -style nosuchstyle
+grep -q "invalid style override 'nosuchstyle'" "$scratch/warned.err" \
+    || fail "the start-up warning was not passed on: $(cat "$scratch/warned.err")"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" \
+    2> "$scratch/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start: $(cat "$scratch/xvfb.log")"; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_SESSION_TYPE=x11
+
+# 1797332400 is 2026-12-15 11:00:00 UTC; given as seconds, so that no time zone reads it.
+# ASan would refuse to start behind a preloaded library.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME=@1797332400 \
+    "$program" > /dev/null 2> "$scratch/x11.err" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
+[ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.err"; exit 1; }
+xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
+
+xdotool windowfocus --sync "$window"
+sleep 0.5
+for date in 2019-03-14 2023-09-01 2004-12-16; do
+    xdotool type --delay 20 "$date"
+    xdotool key Tab
+done
+xdotool key space # on Calculate; the outcome then has the focus
+sleep 0.5
+# copy: selects the focused output line with the keyboard and prints what Ctrl+C put on the
+# clipboard.
+copy() {
+    xdotool key Home shift+End ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard
+}
+result=$(copy)
+xdotool key shift+Tab
+sleep 0.3
+pending=$(copy)
+# On the UTC date, 15 December, the age would be one less: CSPA Age: 17.
+[ "$pending" = "Time Pending: 1632 days" ] || fail "time pending line: '$pending'"
+[ "$result" = "CSPA Age: 18" ] || fail "result line: '$result'"
+[ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
+[ "$failed" -eq 0 ] && echo "offscreen: ran 3 s, quietly and with a warning passed on; X11: '$pending' / '$result'"
+exit "$failed"
