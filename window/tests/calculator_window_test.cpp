@@ -79,6 +79,14 @@ private:
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
+    // The three entries, then the two output lines.
+    QStringList formTexts() const
+    {
+        QStringList texts;
+        for (const char* name : { "priority_date_entry", "approval_date_entry", "dob_entry" })
+            texts << entry(name)->text();
+        return texts << line("time_pending_label") << line("result_label");
+    }
     void verifyLayout() const;
 
     year_month_day today = 2026y / December / 15;
@@ -92,6 +100,10 @@ static const char* const widget_order[]
 
 static const char* const entry_names[]
     = { "priority_date_entry", "approval_date_entry", "dob_entry" };
+
+static const QStringList empty_form(5, QString());
+
+static const QString invalid_message = QStringLiteral("Invalid input. Please check date formats.");
 
 void CalculatorWindowTest::init()
 {
@@ -152,10 +164,7 @@ void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
     QCOMPARE(line("dob_label"), QString("Date of Birth (YYYY-MM-DD):"));
     QCOMPARE(widget<QPushButton>("calculate_button")->text(), QString("Calculate"));
     QCOMPARE(widget<QPushButton>("clear_button")->text(), QString("Clear"));
-    for (const char* name : entry_names)
-        QVERIFY(entry(name)->text().isEmpty());
-    QVERIFY(line("time_pending_label").isEmpty());
-    QVERIFY(line("result_label").isEmpty());
+    QCOMPARE(formTexts(), empty_form);
 
     verifyLayout();
 }
@@ -169,11 +178,11 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     QTest::addColumn<QString>("result");
 
     const auto row = [](const char* name, const char* priority, const char* approval,
-                        const char* dob, const char* time_pending, const char* result) {
+                        const char* dob, const char* time_pending, const QString& result) {
         QTest::newRow(name) << QString(priority) << QString(approval) << QString(dob)
-                            << QString(time_pending) << QString(result);
+                            << QString(time_pending) << result;
     };
-    const char* const invalid = "Invalid input. Please check date formats.";
+    const QString& invalid = invalid_message;
     // clang-format off
     row("a year and a leap day pending", "2020-01-01", "2021-01-01", "2000-06-15", "Time Pending: 366 days", "CSPA Age: 25");
     row("short forms",          "2020-1- 1",  "2020-1-2",   "2000-6-15",   "Time Pending: 1 days",       "CSPA Age: 26");
@@ -215,15 +224,14 @@ void CalculatorWindowTest::invalidInputAfterAResultRemovesTheResult()
     entry("approval_date_entry")->setText("2021-13-01");
     press("calculate_button");
     QCOMPARE(line("time_pending_label"), QString());
-    QCOMPARE(line("result_label"), QString("Invalid input. Please check date formats."));
+    QCOMPARE(line("result_label"), invalid_message);
     QCOMPARE(entry("approval_date_entry")->text(), QString("2021-13-01"));
 }
 
 void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
 {
     press("clear_button"); // on an empty form
-    for (const char* name : entry_names)
-        QVERIFY(entry(name)->text().isEmpty());
+    QCOMPARE(formTexts(), empty_form);
 
     fill("2020-01-01", "not a date", "2000-06-15");
     press("calculate_button");
@@ -233,10 +241,7 @@ void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
 
     window->clear_fields();
 
-    for (const char* name : entry_names)
-        QVERIFY(entry(name)->text().isEmpty());
-    QVERIFY(line("time_pending_label").isEmpty());
-    QVERIFY(line("result_label").isEmpty());
+    QCOMPARE(formTexts(), empty_form);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(window->windowTitle(), QString("Datewell"));
 }
@@ -271,7 +276,7 @@ void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("result");
 
-    const QString invalid = "Invalid input. Please check date formats.";
+    const QString& invalid = invalid_message;
     QTest::newRow("Return on Calculate") << "calculate_button" << int(Qt::Key_Return) << invalid;
     QTest::newRow("Enter on Calculate") << "calculate_button" << int(Qt::Key_Enter) << invalid;
     QTest::newRow("Return on Clear") << "clear_button" << int(Qt::Key_Return) << QString();
@@ -293,6 +298,8 @@ void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
     type(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(line("result_label"), result);
     QCOMPARE(entry("dob_entry")->text(), result.isEmpty() ? QString() : QString("2000-06-31"));
+    if (button == "clear_button")
+        QCOMPARE(formTexts(), empty_form);
 }
 
 void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
@@ -302,7 +309,7 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
     QTest::addColumn<QString>("time_pending");
     QTest::addColumn<QString>("result");
 
-    const char* const invalid = "Invalid input. Please check date formats.";
+    const QString& invalid = invalid_message;
     // clang-format off
     QTest::newRow("figures, mouse")   << "2000-06-15" << "mouse" << "Time Pending: 366 days" << "CSPA Age: 25";
     QTest::newRow("figures, Space")   << "2000-06-15" << "Space" << "Time Pending: 366 days" << "CSPA Age: 25";
@@ -506,7 +513,6 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
 void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
 {
     QFETCH(QString, pasted);
-    const QString invalid = "Invalid input. Please check date formats.";
 
     const QString valid[] = { "2020-01-01", "2021-01-01", "2000-06-15" };
     const auto entry_texts = [this] {
@@ -529,7 +535,7 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
 
         press("calculate_button");
         QCOMPARE(line("time_pending_label"), QString());
-        QCOMPARE(line("result_label"), invalid);
+        QCOMPARE(line("result_label"), invalid_message);
         QVERIFY2(entry_texts() == before, name);
 
         entry(name)->clear();
@@ -553,15 +559,12 @@ void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
             QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
         } else {
             QCOMPARE(line("time_pending_label"), QString());
-            QCOMPARE(line("result_label"), QString("Invalid input. Please check date formats."));
+            QCOMPARE(line("result_label"), invalid_message);
         }
         QCOMPARE(entry("dob_entry")->text(), QString(valid ? "2000-06-15" : "2000-06-31"));
 
         press("clear_button");
-        for (const char* name : entry_names)
-            QVERIFY(entry(name)->text().isEmpty());
-        QVERIFY(line("time_pending_label").isEmpty());
-        QVERIFY(line("result_label").isEmpty());
+        QCOMPARE(formTexts(), empty_form);
     }
     verifyLayout();
 }
