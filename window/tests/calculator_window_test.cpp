@@ -581,7 +581,7 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
 
     QTimer give_up;
     give_up.setSingleShot(true);
-    connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    connect(&give_up, &QTimer::timeout, &give_up, [] { QCoreApplication::exit(1); });
     give_up.start(10'000);
     QTimer::singleShot(0, window.get(), &QWidget::close);
     QCOMPARE(QApplication::exec(), 0);
