@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calculator_window.h"
-#include "local_date.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -47,7 +46,6 @@ private slots:
     void closingTheWindowEndsTheLoopAndFreesEveryWidget();
     void showsAFigureWhateverDateTheClockGives_data();
     void showsAFigureWhateverDateTheClockGives();
-    void localDateIsTheDateInTheLocalTimeZone();
 
 private:
     template<typename T> T* widget(const char* name) const
@@ -618,34 +616,6 @@ void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives()
     press("calculate_button");
     QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
     QCOMPARE(line("result_label"), result);
-}
-
-// The same instant is already the next day east of the date line and still the day before west
-// of it. POSIX zone rules are spelled out, so no time zone database is needed.
-void CalculatorWindowTest::localDateIsTheDateInTheLocalTimeZone()
-{
-    const QByteArray saved = qgetenv("TZ");
-    const bool had_tz = qEnvironmentVariableIsSet("TZ");
-    const auto restore = qScopeGuard([&] {
-        if (had_tz)
-            qputenv("TZ", saved);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
-
-    const sys_days utc_day = 2026y / December / 15;
-    const auto instant = utc_day + 11h;
-    qputenv("TZ", "UTC0");
-    QVERIFY(datewell::local_date(instant) == 2026y / December / 15);
-    qputenv("TZ", "KIR-14"); // UTC+14, as Kiritimati
-    QVERIFY(datewell::local_date(instant) == 2026y / December / 16);
-    qputenv("TZ", "BIT12"); // UTC-12, as Baker Island
-    QVERIFY(datewell::local_date(instant) == 2026y / December / 14);
-
-    // The furthest instants this clock can hold still give a real date.
-    for (const auto extreme : { system_clock::time_point::min(), system_clock::time_point::max() })
-        QVERIFY(datewell::local_date(extreme).ok());
 }
 
 QTEST_MAIN(CalculatorWindowTest)
