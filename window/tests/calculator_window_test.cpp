@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -29,6 +31,8 @@ private slots:
     void showsTheFiguresOrTheMessage();
     void invalidInputAfterAResultRemovesTheResult();
     void clearEmptiesTheFormWithoutMovingFocus();
+    void spareHeightGoesBelowAndNothingMoves();
+    void aSmallFontKeepsTheRequestedSize();
     void typingAfterAResultLeavesTheOutputAlone();
     void enterInAFieldDoesNotCalculate();
     void returnOrEnterOnAFocusedButtonPressesIt_data();
@@ -125,11 +129,13 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
 }
 
 // Every widget whole, inside the window, at its natural size, centred, each directly below the
-// one before, with 5 pixels either side of the time pending line.
+// one before, with 5 pixels either side of the time pending line; the content exactly as high as
+// the stack and its 10 pixel margins above and below, and exactly as wide as its widest widget.
 void CalculatorWindowTest::verifyLayout() const
 {
     QCoreApplication::processEvents();
     int expected_top = 10;
+    int widest = 0;
     for (const char* name : widget_order) {
         const QWidget* w = widget<QWidget>(name);
         const QRect box = w->geometry();
@@ -139,12 +145,17 @@ void CalculatorWindowTest::verifyLayout() const
         QVERIFY2(window->rect().contains(box), name);
         QCOMPARE(box.size(), w->sizeHint());
         QVERIFY2(qAbs(box.center().x() - window->rect().center().x()) <= 1, name);
+        QCOMPARE(box.left(), (window->width() - box.width()) / 2);
         QCOMPARE(box.top(), expected_top);
         expected_top = box.bottom() + 1;
         if (qstrcmp(name, "time_pending_label") == 0)
             expected_top += 5;
+        widest = qMax(widest, w->sizeHint().width());
     }
     QVERIFY(window->height() >= expected_top + 10);
+    const QLayout* layout = window->layout();
+    QCOMPARE(layout->sizeHint().height(), expected_top + 10);
+    QCOMPARE(layout->minimumSize(), QSize(widest, expected_top + 10));
 }
 
 void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
@@ -242,6 +253,61 @@ void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
     QCOMPARE(formTexts(), empty_form);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(window->windowTitle(), QString("Datewell"));
+}
+
+// Spare height goes below the last line: when the window grows, nothing stretches or moves.
+void CalculatorWindowTest::spareHeightGoesBelowAndNothingMoves()
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    const auto geometries = [this] {
+        QCoreApplication::processEvents();
+        QStringList boxes;
+        for (const char* name : widget_order) {
+            const QRect box = widget<QWidget>(name)->geometry();
+            boxes << QString("%1 %2,%3 %4x%5")
+                         .arg(name)
+                         .arg(box.x())
+                         .arg(box.y())
+                         .arg(box.width())
+                         .arg(box.height());
+        }
+        return boxes;
+    };
+    const QStringList before = geometries();
+
+    window->resize(350, 600);
+    const QStringList after = geometries();
+    QCOMPARE(window->size(), QSize(350, 600));
+    QCOMPARE(after, before);
+    verifyLayout();
+}
+
+// Where the content fits, the window is the size it asks for; nothing larger is imposed.
+void CalculatorWindowTest::aSmallFontKeepsTheRequestedSize()
+{
+    const QFont saved = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        window.reset();
+        QApplication::setFont(saved);
+    });
+    window.reset();
+    QFont small = saved;
+    small.setPixelSize(8);
+    QApplication::setFont(small);
+    window = std::make_unique<CalculatorWindow>([this] { return today; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QVERIFY(window->layout()->sizeHint().height() < 200); // else this shows nothing
+    QCOMPARE(window->size(), QSize(350, 200));
+    verifyLayout();
+
+    fill("2020-01-01", "2021-01-01", "2000-06-31");
+    press("calculate_button");
+    QCOMPARE(line("result_label"), invalid_message);
+    QCOMPARE(window->size(), QSize(350, 200));
+    verifyLayout();
 }
 
 void CalculatorWindowTest::typingAfterAResultLeavesTheOutputAlone()
