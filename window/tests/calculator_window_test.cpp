@@ -30,7 +30,10 @@ private slots:
     void showsTheFiguresOrTheMessage_data();
     void showsTheFiguresOrTheMessage();
     void invalidInputAfterAResultRemovesTheResult();
+    void clearEmptiesTheFormWithoutMovingFocus_data();
     void clearEmptiesTheFormWithoutMovingFocus();
+    void aPressReleasedOffTheButtonDoesNothing_data();
+    void aPressReleasedOffTheButtonDoesNothing();
     void spareHeightGoesBelowAndNothingMoves();
     void aSmallFontKeepsTheRequestedSize();
     void typingAfterAResultLeavesTheOutputAlone();
@@ -80,6 +83,13 @@ private:
     QString focusName() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // Where to aim a mouse event sent to the window, as the window system sends it: the window
+    // hands it to the widget under the pointer, or to the one a press is holding the mouse for.
+    QPoint centreOf(const char* name) const
+    {
+        const QWidget* w = widget<QWidget>(name);
+        return w->mapTo(window.get(), w->rect().center());
     }
     // The three entries, then the two output lines.
     QStringList formTexts() const
@@ -237,22 +247,77 @@ void CalculatorWindowTest::invalidInputAfterAResultRemovesTheResult()
     QCOMPARE(entry("approval_date_entry")->text(), QString("2021-13-01"));
 }
 
+void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus_data()
+{
+    QTest::addColumn<QString>("dob");
+    QTest::newRow("after the figures") << "2000-06-15";
+    QTest::newRow("after the message") << "not a date";
+}
+
+// Clicked with the mouse through the window: the press may give the button the focus, as the
+// style has it, and the click must leave the focus wherever the press put it.
 void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
 {
-    press("clear_button"); // on an empty form
-    QCOMPARE(formTexts(), empty_form);
+    QFETCH(QString, dob);
 
-    fill("2020-01-01", "not a date", "2000-06-15");
+    fill("2020-01-01", "2021-01-01", dob);
     press("calculate_button");
     QVERIFY(!line("result_label").isEmpty());
-    QLineEdit* focused = entry("dob_entry");
-    focused->setFocus();
+    QCOMPARE(line("time_pending_label").isEmpty(), line("result_label") == invalid_message);
+    entry("dob_entry")->setFocus();
 
-    window->clear_fields();
+    const QPoint on = centreOf("clear_button");
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, on);
+    QWidget* const focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, on);
 
     QCOMPARE(formTexts(), empty_form);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(window->windowTitle(), QString("Datewell"));
+
+    press("clear_button"); // on an empty form
+    QCOMPARE(formTexts(), empty_form);
+}
+
+void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Calculate") << "calculate_button";
+    QTest::newRow("Clear") << "clear_button";
+}
+
+// Dragging off a pressed button before letting go takes the press back: only a click acts.
+void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
+{
+    QFETCH(QString, button);
+    auto* pushed = widget<QPushButton>(qPrintable(button));
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    if (button == "clear_button")
+        press("calculate_button"); // something for Clear to remove
+    const QStringList before = formTexts();
+
+    QWindow* handle = window->windowHandle();
+    const QPoint on = centreOf(qPrintable(button));
+    const QPoint off(on.x(), window->height() - 2); // in the bottom margin, on no widget
+    QVERIFY(!window->childAt(off));
+    QTest::mousePress(handle, Qt::LeftButton, {}, on);
+    QCOMPARE(formTexts(), before); // a press alone does nothing
+    QVERIFY(pushed->isDown());
+    QTest::mouseMove(handle, off);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, off);
+    QVERIFY(!pushed->isDown());
+    QCOMPARE(formTexts(), before);
+
+    // Pressed and let go on the button, it is a click, and acts.
+    QTest::mouseClick(handle, Qt::LeftButton, {}, on);
+    if (button == "clear_button") {
+        QCOMPARE(formTexts(), empty_form);
+    } else {
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
+        QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+    }
 }
 
 // Spare height goes below the last line: when the window grows, nothing stretches or moves.
