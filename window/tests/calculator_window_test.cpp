@@ -172,7 +172,7 @@ void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
 {
     QCOMPARE(window->windowTitle(), QString("Datewell"));
     // The icon's renditions are built in: every size a desktop asks for is there.
-    for (const int size : { 16, 24, 32, 48, 64 })
+    for (const int size : { DATEWELL_ICON_SIZES })
         QCOMPARE(window->windowIcon().pixmap(size).size(), QSize(size, size));
     QCOMPARE(window->width(), 350);
     // 200 pixels high, or as much more as the content needs to be seen whole.
