@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program's command line: --help and --version answer on stdout and exit 0 with no
-# display, an unknown option is refused in one line with exit 2 before any window is tried, and
-# Qt's own -platform option reaches Qt.
+# display, and an unknown option is refused in one line with exit 2 before any window is tried.
+# (That Qt's own -platform option reaches Qt, end_to_end_test.sh shows.)
 set -u
 program=$1
 version=$2
@@ -31,16 +31,4 @@ status=$?
     && grep -q "^datewell: unknown option '--frobnicate' .*--help" "$scratch/err" \
     || fail "--frobnicate: exit $status, stderr: $(cat "$scratch/err")"
 
-# Given -platform offscreen, Qt needs no display and the program keeps running.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
-    "$program" -platform offscreen > /dev/null 2> "$scratch/err" &
-pid=$!
-sleep 2
-if kill -0 "$pid" 2> /dev/null; then
-    kill "$pid"
-    wait "$pid" 2> /dev/null
-else
-    wait "$pid"
-    fail "-platform offscreen: ended with status $?: $(cat "$scratch/err")"
-fi
 exit "$failed"

@@ -24,12 +24,13 @@ fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns on stderr when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# offscreen NAME ARGUMENTS...: starts the program on the offscreen platform; it must still be
-# running 3 s later. Its stderr is left in $scratch/NAME.err, less the plugin's notice.
+# offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, chosen with Qt's own
+# -platform option, which must reach Qt; it must still be running 3 s later. Its stderr is left in
+# $scratch/NAME.err, less the plugin's notice.
 offscreen() {
     local name=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen "$@" \
         > /dev/null 2> "$scratch/$name.all" &
     local pid=$!
     sleep 3
