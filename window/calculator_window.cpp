@@ -4,11 +4,12 @@
 #include "calculator_window.h"
 
 #include "cspa_age.h"
+#include "icon_pixels.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,16 +83,14 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
     return button;
 }
 
-// The installed SVG icon as PNG renditions, read as PNG by name: left to detect the format, Qt
-// would load every installed image-format plugin to ask each whether it can read the file.
+// The icon's pixels were decoded when the program was built: the images only wrap them.
 QIcon application_icon()
 {
     QIcon icon;
-    for (const int size : { DATEWELL_ICON_SIZES }) {
-        QImageReader reader(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const datewell::IconRendition& rendition : datewell::icon_renditions)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(rendition.pixels),
+                                                 rendition.size, rendition.size,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

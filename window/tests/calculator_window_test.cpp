@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -171,9 +172,16 @@ void CalculatorWindowTest::verifyLayout() const
 void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
 {
     QCOMPARE(window->windowTitle(), QString("Datewell"));
-    // The icon's renditions are built in: every size a desktop asks for is there.
-    for (const int size : { DATEWELL_ICON_SIZES })
-        QCOMPARE(window->windowIcon().pixmap(size).size(), QSize(size, size));
+    // The icon's renditions are built in, each pixel as its PNG in desktop/icons has it.
+    for (const int size : { DATEWELL_ICON_SIZES }) {
+        const QImage shown = window->windowIcon().pixmap(size).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn
+            = QImage(QString(DATEWELL_ICON_DIR "/" DATEWELL_APP_ID "-%1.png").arg(size))
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        QCOMPARE(shown, drawn);
+    }
     QCOMPARE(window->width(), 350);
     // 200 pixels high, or as much more as the content needs to be seen whole.
     QCOMPARE(window->height(), qMax(200, window->minimumSizeHint().height()));
