@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Datewell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts two programs alternately on the X display in DISPLAY, many times each, and reports for
-// each the median time from process start to its window being mapped, and its resident and
-// private memory once settled. Needs a display with no window manager (Xvfb), so that a program's
-// window is mapped straight onto the root window.
-// Usage: datewell_bench_startup ROUNDS NAME=PROGRAM NAME=PROGRAM
+// Starts programs in turn on the X display in DISPLAY, many rounds of one start each, and reports
+// for each the median time from process start to its window being mapped, and its resident and
+// private memory once settled, each also as a ratio to the last program, the floor. Needs a
+// display with no window manager (Xvfb), so that a program's window is mapped straight onto the
+// root window.
+// Usage: datewell_bench_startup ROUNDS NAME=PROGRAM... NAME=FLOOR
 
 #include "median.h"
 
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -30,8 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample {
     double mapped_ms;
-    long rss_kib;
-    long private_kib;
+    double rss_mib;
+    double private_mib;
 };
 
 struct Memory {
@@ -112,8 +112,8 @@ bool run_once(xcb_connection_t* connection, const std::string& program, Sample& 
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
         std::free(event);
 
-    sample = { std::chrono::duration<double, std::milli>(shown - start).count(), memory.rss_kib,
-               memory.private_kib };
+    sample = { std::chrono::duration<double, std::milli>(shown - start).count(),
+               double(memory.rss_kib) / 1024, double(memory.private_kib) / 1024 };
     return mapped;
 }
 
@@ -121,20 +121,25 @@ bool run_once(xcb_connection_t* connection, const std::string& program, Sample& 
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fputs("usage: datewell_bench_startup ROUNDS NAME=PROGRAM NAME=PROGRAM\n", stderr);
+    if (argc < 4) {
+        std::fputs("usage: datewell_bench_startup ROUNDS NAME=PROGRAM... NAME=FLOOR\n", stderr);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    std::vector<std::pair<std::string, std::string>> programs;
-    for (int i = 2; i < 4; ++i) {
+    struct Program {
+        std::string name;
+        std::string path;
+        std::vector<Sample> samples;
+    };
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto equals = arg.find('=');
         if (equals == std::string::npos) {
             std::fprintf(stderr, "datewell_bench_startup: not NAME=PROGRAM: %s\n", argv[i]);
             return 2;
         }
-        programs.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
+        programs.push_back({ arg.substr(0, equals), arg.substr(equals + 1), {} });
     }
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -147,49 +152,67 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    std::map<std::string, std::vector<Sample>> samples;
-    // One unmeasured start each first, so both run from a warm page cache.
+    // One unmeasured start each first, so all run from a warm page cache. Each round begins with
+    // the next program, so that none always runs in another's wake.
+    const std::size_t count = programs.size();
     for (int round = -1; round < rounds; ++round) {
-        for (const auto& [name, program] : programs) {
+        for (std::size_t turn = 0; turn < count; ++turn) {
+            Program& program = programs[(std::size_t(round + 1) + turn) % count];
             Sample sample {};
-            if (!run_once(connection, program, sample)) {
+            if (!run_once(connection, program.path, sample)) {
                 std::fprintf(stderr, "datewell_bench_startup: %s never mapped a window\n",
-                             program.c_str());
+                             program.path.c_str());
                 return 1;
             }
             if (round >= 0)
-                samples[name].push_back(sample);
+                program.samples.push_back(sample);
         }
     }
     xcb_disconnect(connection);
 
-    struct Medians {
-        double mapped_ms, rss_mib, private_mib;
+    const auto medians = [](const Program& program, double Sample::*field) {
+        std::vector<double> values;
+        for (const Sample& sample : program.samples)
+            values.push_back(sample.*field);
+        return median(values);
     };
-    std::map<std::string, Medians> medians;
-    for (const auto& [name, list] : samples) {
-        std::vector<double> mapped;
-        std::vector<double> rss;
-        std::vector<double> priv;
-        for (const Sample& s : list) {
-            mapped.push_back(s.mapped_ms);
-            rss.push_back(static_cast<double>(s.rss_kib) / 1024.0);
-            priv.push_back(static_cast<double>(s.private_kib) / 1024.0);
-        }
-        medians[name] = { median(mapped), median(rss), median(priv) };
-    }
+    const Program& floor = programs.back();
+    const auto row = [&](const char* title, double Sample::*field, const char* unit) {
+        std::printf("%-24s", title);
+        for (const Program& program : programs)
+            std::printf(" %9.2f %-3s", medians(program, field), unit);
+        std::printf("\n%-24s", "  ratio to the floor");
+        for (const Program& program : programs)
+            std::printf(" %13.3f", medians(program, field) / medians(floor, field));
+        std::printf("\n");
+    };
 
-    const std::string& subject = programs[0].first;
-    const std::string& floor = programs[1].first;
-    const Medians& a = medians[subject];
-    const Medians& b = medians[floor];
-    std::printf("startup and memory, median of %d starts each\n", rounds);
-    std::printf("%-28s %12s %12s %8s\n", "", subject.c_str(), floor.c_str(), "ratio");
-    std::printf("%-28s %9.1f ms %9.1f ms %8.3f\n", "start to window mapped", a.mapped_ms,
-                b.mapped_ms, a.mapped_ms / b.mapped_ms);
-    std::printf("%-28s %8.2f MiB %8.2f MiB %8.3f\n", "resident (settled)", a.rss_mib, b.rss_mib,
-                a.rss_mib / b.rss_mib);
-    std::printf("%-28s %8.2f MiB %8.2f MiB %8.3f\n", "private (settled)", a.private_mib,
-                b.private_mib, a.private_mib / b.private_mib);
+    std::printf("startup and memory, median of %d starts each\n%-24s", rounds, "");
+    for (const Program& program : programs)
+        std::printf(" %13s", program.name.c_str());
+    std::printf("\n");
+    row("start to window mapped", &Sample::mapped_ms, "ms");
+    // Every program starts once in each round, so a round's ratio leaves out what the machine
+    // did meanwhile; the spread of those ratios is the noise.
+    std::printf("%-24s", "  in a round: median");
+    std::vector<std::string> intervals;
+    for (const Program& program : programs) {
+        if (&program == &floor)
+            break;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < program.samples.size(); ++i)
+            ratios.push_back(program.samples[i].mapped_ms / floor.samples[i].mapped_ms);
+        std::printf(" %13.3f", median(ratios));
+        const auto [low, high] = median_interval(ratios);
+        char interval[32];
+        std::snprintf(interval, sizeof interval, "%.3f-%.3f", low, high);
+        intervals.emplace_back(interval);
+    }
+    std::printf("\n%-24s", "    95 % interval");
+    for (const std::string& interval : intervals)
+        std::printf(" %13s", interval.c_str());
+    std::printf("\n");
+    row("resident (settled)", &Sample::rss_mib, "MiB");
+    row("private (settled)", &Sample::private_mib, "MiB");
     return 0;
 }
