@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -108,7 +110,9 @@ bool run_once(xcb_connection_t* connection, const std::string& program, Sample& 
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    // Unmap and destroy events of the closed window are not wanted in the next round.
+    // The X server frees the closed client's resources meanwhile; the next start should not
+    // compete with that. Nor are the closed window's unmap and destroy events wanted then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
         std::free(event);
 
@@ -152,12 +156,16 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    // One unmeasured start each first, so all run from a warm page cache. Each round begins with
-    // the next program, so that none always runs in another's wake.
-    const std::size_t count = programs.size();
+    // One unmeasured start each first, so all run from a warm page cache. Each round runs the
+    // programs in a fresh random order (the same orders every time the bench runs), so that none
+    // keeps a place or always follows the same program.
+    std::vector<std::size_t> order(programs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 shuffler(1);
     for (int round = -1; round < rounds; ++round) {
-        for (std::size_t turn = 0; turn < count; ++turn) {
-            Program& program = programs[(std::size_t(round + 1) + turn) % count];
+        std::shuffle(order.begin(), order.end(), shuffler);
+        for (const std::size_t index : order) {
+            Program& program = programs[index];
             Sample sample {};
             if (!run_once(connection, program.path, sample)) {
                 std::fprintf(stderr, "datewell_bench_startup: %s never mapped a window\n",
