@@ -130,6 +130,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
+    if (rounds < 1) {
+        std::fprintf(stderr, "datewell_bench_startup: not a number of rounds: %s\n", argv[1]);
+        return 2;
+    }
     struct Program {
         std::string name;
         std::string path;

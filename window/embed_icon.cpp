@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
         << table
         << "};\n\n"
            "} // namespace\n\n"
-           "const std::span<const datewell::IconRendition> datewell::icon_renditions { renditions "
-           "};\n";
+           "const std::span<const datewell::IconRendition>\n"
+           "    datewell::icon_renditions { renditions };\n";
     out.flush();
     return output.error() == QFileDevice::NoError ? 0 : 1;
 }
