@@ -4,21 +4,48 @@
 #include "calculator_window.h"
 #include "command_line.h"
 #include "local_date.h"
-#include "startup_guard.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+// Qt's messages go out as Qt writes them. Only when no platform plugin can be started does Qt's
+// closing paragraph (which suggests reinstalling, then aborts with a core dump) give way to one
+// line of the program's own and exit status 1; Qt's reasons are already on stderr above it.
+void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg && text.contains("no Qt platform plugin could be initialized")) {
+        std::fputs(
+            "datewell: cannot open a window (Qt started no platform plugin; its messages above "
+            "say why)\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    qt_handler(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    if (const auto status = datewell::answer_command_line(argc, argv))
+    if (const auto status = datewell::answer_help_or_version(argc, argv))
         return *status;
-    datewell::StartupGuard startup_guard;
+
+    qt_handler = qInstallMessageHandler(on_qt_message);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qt_handler);
+    if (const auto status = datewell::refuse_leftover_arguments(QApplication::arguments()))
+        return *status;
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(DATEWELL_APP_ID);
-    startup_guard.release();
 
-    CalculatorWindow window(datewell::local_today);
+    datewell::CalculatorWindow window(datewell::local_today);
     window.show();
     return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# When no platform can be started, datewell must say why in one line and exit with status 1: no
-# abort, no core dump, none of Qt's multi-line start-up report. The line names the platform Qt
-# tried and Qt's own reason.
+# When no platform can be started, Qt's own messages reach stderr as Qt writes them (its reasons,
+# and with QT_DEBUG_PLUGINS its plugin search), and datewell ends with one line of its own and exit
+# status 1 in place of Qt's closing paragraph, its abort and its core dump.
 set -u
 program=$1
 scratch=$(mktemp -d)
@@ -11,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0
 
 # expect SETTINGS PATTERN...: starts datewell with no display but SETTINGS (NAME=VALUE, space
-# separated) and checks its stderr against each extended regular expression.
+# separated); its stderr must match each extended regular expression.
 expect() {
     local settings=$1
     shift
@@ -19,28 +19,30 @@ expect() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE= $settings \
         "$program" 2> "$scratch/stderr" > /dev/null
     local status=$?
-    local newlines
-    newlines=$(tr -cd '\n' < "$scratch/stderr" | wc -c)
     local ok=1
-    [ "$status" -eq 1 ] && [ "$newlines" -eq 1 ] && [ "$(tail -c 1 "$scratch/stderr")" = "" ] \
-        && grep -q '^datewell: cannot open a window: ' "$scratch/stderr" || ok=0
+    [ "$status" -eq 1 ] || ok=0
+    [ "$(tail -n 1 "$scratch/stderr")" = \
+        "datewell: cannot open a window (Qt started no platform plugin; its messages above say why)" ] \
+        || ok=0
+    [ "$(grep -c '^datewell: ' "$scratch/stderr")" -eq 1 ] || ok=0
+    ! grep -q 'Reinstalling the application' "$scratch/stderr" || ok=0
     for pattern in "$@"; do
         grep -qE -- "$pattern" "$scratch/stderr" || ok=0
     done
     if [ "$ok" -ne 1 ]; then
-        printf '%s: exit status %s, %s newlines, stderr:\n' "${settings:-no display}" "$status" \
-            "$newlines"
+        printf '%s: exit status %s, stderr:\n' "${settings:-no display}" "$status"
         cat "$scratch/stderr"
         failed=1
     fi
 }
 
-expect "" '"xcb": could not connect to display$'
-expect "DISPLAY=:4242" '"xcb": could not connect to display :4242$'
-expect "QT_QPA_PLATFORM=nosuchplatform" \
-    'no Qt platform plugin "nosuchplatform" is installed \(installed: .*xcb.*\)$'
-# A Wayland session: Qt tries Wayland, then X. Whether or not Qt's Wayland plugin is installed,
-# the line says what became of each.
+expect "" '^qt\.qpa\.xcb: could not connect to display'
+expect "DISPLAY=:4242" '^qt\.qpa\.xcb: could not connect to display :4242'
+expect "QT_QPA_PLATFORM=nosuchplatform" 'Could not find the Qt platform plugin "nosuchplatform"'
+# Qt's plugin diagnostics come through whole: the factory's search, then the reason.
+expect "QT_DEBUG_PLUGINS=1" '^qt\.core\.plugin\.factoryloader: checking directory path' \
+    '^qt\.qpa\.xcb: could not connect to display'
+# A Wayland session: Qt tries Wayland, then X, and says what became of each.
 expect "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=datewell-no-such-socket" \
-    '"wayland"' '"xcb": could not connect to display'
+    '"wayland"' '^qt\.qpa\.xcb: could not connect to display'
 exit "$failed"
