@@ -3,26 +3,18 @@
 
 #pragma once
 
+#include <QStringList>
+
 #include <optional>
-#include <span>
-#include <string>
 
 namespace datewell {
 
-// What the command line asks for. Datewell has only --help and --version of its own; Qt's
-// standard options (-platform, -style, -reverse, ...) are let through for QApplication, and
-// anything else is refused.
-struct CommandLine {
-    enum class Action { start, show_help, show_version, refuse };
-    Action action = Action::start;
-    std::string refusal; // why, when refused, naming the argument
-};
+// Answers --help (-h) and --version on stdout and gives the exit status; nullopt when the program
+// is to start. Reads only the arguments, so it works with no display, before QApplication exists.
+std::optional<int> answer_help_or_version(int argc, const char* const* argv);
 
-// arguments: argv[1] to argv[argc - 1]. Reads nothing but the arguments.
-CommandLine read_command_line(std::span<const char* const> arguments);
-
-// Answers --help, --version or a refused argument on stdout or stderr and gives the exit status;
-// nullopt when the program is to start. Touches no display, so it runs before QApplication.
-std::optional<int> answer_command_line(int argc, const char* const* argv);
+// Refuses, on stderr, the first argument QApplication left (it takes the options it knows) and
+// gives the exit status; nullopt when nothing was left.
+std::optional<int> refuse_leftover_arguments(const QStringList& arguments);
 
 } // namespace datewell
