@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
-    CalculatorWindow window([] { return datewell::sample_case::today; });
+    datewell::CalculatorWindow window([] { return datewell::sample_case::today; });
     window.show();
     const auto type = [&](const char* entry, const char* text) {
         window.findChild<QLineEdit*>(entry)->setText(text);
