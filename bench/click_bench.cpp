@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
-    CalculatorWindow datewell([] { return sample::today; });
+    datewell::CalculatorWindow datewell([] { return sample::today; });
     const auto fill_sample = [&datewell] {
         datewell.findChild<QLineEdit*>("priority_date_entry")->setText(sample::priority_date);
         datewell.findChild<QLineEdit*>("approval_date_entry")->setText(sample::approval_date);

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +19,8 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+namespace datewell {
 
 namespace {
 
@@ -70,16 +71,19 @@ QLabel* make_output_line(const QString& name, QWidget* parent)
     return line;
 }
 
-void show_line(QLabel* line, const QString& text)
+void set_text_and_tab_stop(QLabel* line, const QString& text)
 {
     line->setText(text);
     line->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
+// Auto-default: Return and Enter press the button while it has the focus, as Space does. (In a
+// plain window, unlike a dialog, Return in an entry still presses nothing.)
 QPushButton* make_button(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -87,7 +91,7 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
 QIcon application_icon()
 {
     QIcon icon;
-    for (const datewell::IconRendition& rendition : datewell::icon_renditions)
+    for (const IconRendition& rendition : icon_renditions)
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(rendition.pixels),
                                                  rendition.size, rendition.size,
                                                  QImage::Format_ARGB32_Premultiplied)));
@@ -132,8 +136,6 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
-    calculate_button->installEventFilter(this);
-    clear_button->installEventFilter(this);
 
     setWindowTitle(tr("Datewell"));
     setWindowIcon(application_icon());
@@ -145,15 +147,14 @@ void CalculatorWindow::calculate_cspa_age()
     const std::string priority_date_str = priority_date_entry->text().toStdString();
     const std::string approval_date_str = approval_date_entry->text().toStdString();
     const std::string dob_str = dob_entry->text().toStdString();
-    const auto figures
-        = datewell::cspa_figures(priority_date_str, approval_date_str, dob_str, today());
+    const auto figures = cspa_figures(priority_date_str, approval_date_str, dob_str, today());
     if (figures) {
-        show_line(time_pending_label,
-                  tr("Time Pending: %1 days").arg(figures->time_pending.count()));
-        show_line(result_label, tr("CSPA Age: %1").arg(figures->cspa_age));
+        set_text_and_tab_stop(time_pending_label,
+                              tr("Time Pending: %1 days").arg(figures->time_pending.count()));
+        set_text_and_tab_stop(result_label, tr("CSPA Age: %1").arg(figures->cspa_age));
     } else {
-        show_line(time_pending_label, QString());
-        show_line(result_label, tr("Invalid input. Please check date formats."));
+        set_text_and_tab_stop(time_pending_label, QString());
+        set_text_and_tab_stop(result_label, tr("Invalid input. Please check date formats."));
     }
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
@@ -164,21 +165,8 @@ void CalculatorWindow::clear_fields()
     priority_date_entry->clear();
     approval_date_entry->clear();
     dob_entry->clear();
-    show_line(time_pending_label, QString());
-    show_line(result_label, QString());
+    set_text_and_tab_stop(time_pending_label, QString());
+    set_text_and_tab_stop(result_label, QString());
 }
 
-// Return and Enter press a focused button, as Space does. Only the buttons are watched: in an
-// entry they still do nothing.
-bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
+} // namespace datewell

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace datewell {
+
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 
@@ -23,9 +25,6 @@ public:
 
     void calculate_cspa_age();
     void clear_fields();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TodayFunction today;
@@ -41,3 +40,5 @@ private:
     QLabel* time_pending_label;
     QLabel* result_label;
 };
+
+} // namespace datewell

@@ -103,7 +103,7 @@ private:
     void verifyLayout() const;
 
     year_month_day today = 2026y / December / 15;
-    std::unique_ptr<CalculatorWindow> window;
+    std::unique_ptr<datewell::CalculatorWindow> window;
 };
 
 static const char* const widget_order[]
@@ -121,7 +121,7 @@ static const QString invalid_message = QStringLiteral("Invalid input. Please che
 void CalculatorWindowTest::init()
 {
     today = 2026y / December / 15;
-    window = std::make_unique<CalculatorWindow>([this] { return today; });
+    window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
@@ -368,7 +368,7 @@ void CalculatorWindowTest::aSmallFontKeepsTheRequestedSize()
     QFont small = saved;
     small.setPixelSize(8);
     QApplication::setFont(small);
-    window = std::make_unique<CalculatorWindow>([this] { return today; });
+    window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
