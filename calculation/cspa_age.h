@@ -14,8 +14,6 @@ struct CspaFigures {
     std::chrono::days time_pending;
     // Whole years of age on today, less the whole 365-day years in time_pending.
     int cspa_age;
-
-    friend bool operator==(const CspaFigures&, const CspaFigures&) = default;
 };
 
 // Whole years from dob to today; the birthday itself completes the year, and someone born on

@@ -91,6 +91,9 @@ static_assert(parse_entry_date("2024-2-29") == 2024y / std::chrono::February / 2
 static_assert(parse_entry_date("2024-03- 5") == 2024y / std::chrono::March / 5);
 static_assert(parse_entry_date("0000-01-01") == std::nullopt);
 static_assert(parse_entry_date("2024-03-  5") == std::nullopt);
+// A month that is not a number beside a good day: a change that read the empty month anyway
+// would not compile.
+static_assert(parse_entry_date("2024-x1-05") == std::nullopt);
 
 } // namespace detail
 
