@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The built program as a user starts it. On the offscreen platform it keeps running with nothing
-# on stderr but the one notice that plugin gives for every window with a layout, and with an
-# ordinary start-up warning it passes the warning on and keeps running. On a private Xvfb display it maps a visible window titled "Datewell"; three dates
-# typed and Calculate pressed from the keyboard show the figures for the LOCAL date: the clock is
-# pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in TZ=KIR-14, the
-# birthday in the sample. The figures are read back as a user would copy them.
-# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME
+# The built program as a user starts it. On the offscreen platform, chosen with Qt's own -platform
+# option, it shows its window and keeps running, with an ordinary start-up warning passed on. On a
+# private Xvfb display with a window manager it maps a visible window titled "Datewell"; three
+# dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date: the
+# clock is pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in
+# TZ=KIR-14, the birthday in the sample. The figures are read back as a user would copy them.
+# Closed by the window manager, the program ends with status 0.
+# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL
 set -u
 program=$1
 libfaketime=$2
+openbox=$3
+wmctrl=$4
 scratch="$(mktemp -d)"
 pids=()
 finish() {
@@ -24,25 +27,36 @@ fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns on stderr when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, chosen with Qt's own
-# -platform option, which must reach Qt; it must still be running 3 s later. Its stderr is left in
-# $scratch/NAME.err, less the plugin's notice.
+# within SECONDS COMMAND...: true once COMMAND succeeds, trying every tenth of a second.
+within() {
+    local tries=$(($1 * 10))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, which must then show
+# its window (that plugin says so with a notice for every window with a layout) and still be
+# running. Its stderr is left in $scratch/NAME.err, less the notice.
 offscreen() {
     local name=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen "$@" \
         > /dev/null 2> "$scratch/$name.all" &
     local pid=$!
-    sleep 3
+    local notice='This plugin does not support propagateSizeHints()'
+    within 20 grep -qxF "$notice" "$scratch/$name.all" || fail "$name: no window shown"
     if kill -0 "$pid" 2> /dev/null; then
         kill "$pid"
         wait "$pid" 2> /dev/null
     else
         wait "$pid"
-        fail "$name: ended within 3 s with status $?: $(cat "$scratch/$name.all")"
+        fail "$name: ended with status $?: $(cat "$scratch/$name.all")"
     fi
-    grep -v '^This plugin does not support propagateSizeHints()$' "$scratch/$name.all" \
-        > "$scratch/$name.err"
+    grep -vxF "$notice" "$scratch/$name.all" > "$scratch/$name.err"
 }
 offscreen plain
 [ ! -s "$scratch/plain.err" ] || fail "offscreen: stderr: $(cat "$scratch/plain.err")"
@@ -62,39 +76,51 @@ done
 export DISPLAY=":$(cat "$scratch/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=x11
+HOME="$scratch" "$openbox" --config-file /dev/null > "$scratch/openbox.log" 2>&1 &
+pids+=($!)
+within 20 "$wmctrl" -m > /dev/null 2>&1 \
+    || { echo "no window manager: $(cat "$scratch/openbox.log")"; exit 1; }
 
 # 1797332400 is 2026-12-15 11:00:00 UTC; given as seconds, so that no time zone reads it.
 # ASan would refuse to start behind a preloaded library.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME=@1797332400 \
     "$program" > /dev/null 2> "$scratch/x11.err" &
-pids+=($!)
+app=$!
+pids+=($app)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.err"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
 
 xdotool windowfocus --sync "$window"
-sleep 0.5
 for date in 2019-03-14 2023-09-01 2004-12-16; do
     xdotool type --delay 20 "$date"
     xdotool key Tab
 done
 xdotool key space # on Calculate; the outcome then has the focus
-sleep 0.5
-# copy: selects the focused output line with the keyboard and prints what Ctrl+C put on the
-# clipboard.
-copy() {
+# copied_into NAME PATTERN: selects the focused output line with the keyboard, copies it with
+# Ctrl+C and leaves the clipboard in NAME; true once it matches PATTERN.
+copied_into() {
     xdotool key Home shift+End ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard
+    printf -v "$1" '%s' "$(timeout 5 xclip -o -selection clipboard 2> /dev/null)"
+    [[ "${!1}" =~ $2 ]]
 }
-result=$(copy)
+within 10 copied_into result '^CSPA Age: '
 xdotool key shift+Tab
-sleep 0.3
-pending=$(copy)
+within 10 copied_into pending '^Time Pending: '
 # On the UTC date, 15 December, the age would be one less: CSPA Age: 17.
 [ "$pending" = "Time Pending: 1632 days" ] || fail "time pending line: '$pending'"
 [ "$result" = "CSPA Age: 18" ] || fail "result line: '$result'"
+
+# Closed as a window manager closes a window: it asks the program (WM_DELETE_WINDOW).
+"$wmctrl" -c Datewell
+if within 10 eval '! kill -0 "$app" 2> /dev/null'; then
+    wait "$app"
+    status=$?
+    [ "$status" -eq 0 ] || fail "closed by the window manager, the program ended with status $status"
+else
+    fail "closed by the window manager, the program did not end"
+fi
 [ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
-[ "$failed" -eq 0 ] && echo "offscreen: ran 3 s, quietly and with a warning passed on; X11: '$pending' / '$result'"
+[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '$pending' / '$result', closed with status 0"
 exit "$failed"
