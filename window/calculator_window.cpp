@@ -6,16 +6,19 @@
 #include "cspa_age.h"
 #include "icon_pixels.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,49 +35,99 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
+// Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
+// a good date yet fail: the break is invisible in one line. The paste or drop is taken back and
+// made again without its line breaks, as one step that Undo takes back. Nothing else is changed.
+void drop_line_breaks(QLineEdit* entry)
+{
+    const QString edited = entry->text();
+    entry->undo();
+    const QString before = entry->text();
+    // The edit replaced before[start, before.size() - end) with edited[start, edited.size() - end).
+    qsizetype start = 0;
+    while (start < before.size() && start < edited.size() && before[start] == edited[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < before.size() - start && end < edited.size() - start
+           && before[before.size() - 1 - end] == edited[edited.size() - 1 - end])
+        ++end;
+    QString inserted = edited.mid(start, edited.size() - end - start);
+    inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    entry->setSelection(int(start), int(before.size() - end - start));
+    entry->insert(inserted);
+}
+
 // The caption becomes the entry's buddy, so assistive technology announces the entry by it.
 QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
 {
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
+    QObject::connect(entry, &QLineEdit::textEdited, entry, [entry](const QString& text) {
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+            drop_line_breaks(entry);
+    });
     return entry;
 }
 
-// Qt 6.4 gives selectable label text no context menu (a label only has one on a link), so an
-// output line brings its own, with what a text field's menu offers for reading.
-void add_copy_menu(QLabel* line)
-{
-    line->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(line, &QWidget::customContextMenuRequested, line, [line](const QPoint& at) {
-        auto* menu = new QMenu(line);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction* copy = menu->addAction(
-            CalculatorWindow::tr("&Copy") + "\t"
-                + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
-            line, [line] { QGuiApplication::clipboard()->setText(line->selectedText()); });
-        copy->setEnabled(line->hasSelectedText());
-        menu->addAction(CalculatorWindow::tr("Select &All"), line,
-                        [line] { line->setSelection(0, int(line->text().size())); });
-        menu->popup(line->mapToGlobal(at));
-    });
-}
+// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
+// edited. While it has the focus it shows the style's focus frame instead, as a check box does.
+class OutputLine : public QLabel {
+public:
+    using QLabel::QLabel;
 
-// An output line can be selected and copied with the mouse or the keyboard. Empty, it is no stop
-// on the Tab chain; holding text, it is one, so the keyboard can reach it to copy it.
-QLabel* make_output_line(const QString& name, QWidget* parent)
-{
-    QLabel* line = make_label(name, QString(), parent);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    line->setFocusPolicy(Qt::NoFocus);
-    add_copy_menu(line);
-    return line;
-}
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        // The focus comes here from Calculate, not from the user moving it, and styles such as
+        // Fusion draw the frame only after a move from the keyboard: it is shown all the same.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = palette().color(backgroundRole());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
 
+// Empty, an output line is no stop on the Tab chain and offers nothing to copy; holding text, it
+// is a stop, so the keyboard can reach it to copy it.
 void set_text_and_tab_stop(QLabel* line, const QString& text)
 {
     line->setText(text);
     line->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    for (QAction* action : line->actions())
+        action->setEnabled(!text.isEmpty());
+}
+
+// Copy and Select All, by their platform keys while the line has the focus, or from its menu.
+QLabel* make_output_line(const QString& name, QWidget* parent,
+                         const std::function<QString(QLabel*)>& text_to_copy)
+{
+    auto* line = new OutputLine(parent);
+    line->setObjectName(name);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* copy = new QAction(CalculatorWindow::tr("&Copy"), line);
+    copy->setShortcuts(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, line, [line, text_to_copy] {
+        QGuiApplication::clipboard()->setText(text_to_copy(line));
+    });
+    auto* select_all = new QAction(CalculatorWindow::tr("Select &All"), line);
+    select_all->setShortcuts(QKeySequence::SelectAll);
+    QObject::connect(select_all, &QAction::triggered, line,
+                     [line] { line->setSelection(0, int(line->text().size())); });
+    for (QAction* action : { copy, select_all }) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        line->addAction(action);
+    }
+    line->setContextMenuPolicy(Qt::ActionsContextMenu);
+    set_text_and_tab_stop(line, QString());
+    return line;
 }
 
 // Auto-default: Return and Enter press the button while it has the focus, as Space does. (In a
@@ -113,8 +166,10 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     , dob_entry(make_entry("dob_entry", dob_label, this))
     , calculate_button(make_button("calculate_button", tr("Calculate"), this))
     , clear_button(make_button("clear_button", tr("Clear"), this))
-    , time_pending_label(make_output_line("time_pending_label", this))
-    , result_label(make_output_line("result_label", this))
+    , time_pending_label(make_output_line("time_pending_label", this,
+                                          [this](QLabel* line) { return text_to_copy(line); }))
+    , result_label(make_output_line("result_label", this,
+                                    [this](QLabel* line) { return text_to_copy(line); }))
 {
     // Calculate gives the result line the focus, and a screen reader speaks a focused line with
     // the line that labels it: the figures or the message are heard without moving there.
@@ -158,6 +213,18 @@ void CalculatorWindow::calculate_cspa_age()
     }
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
+}
+
+// The selection if there is one; else the whole outcome, both lines or the message alone.
+QString CalculatorWindow::text_to_copy(QLabel* line) const
+{
+    if (line->hasSelectedText())
+        return line->selectedText();
+    QStringList outcome;
+    for (const QLabel* output : { time_pending_label, result_label })
+        if (!output->text().isEmpty())
+            outcome << output->text();
+    return outcome.join(QLatin1Char('\n'));
 }
 
 void CalculatorWindow::clear_fields()

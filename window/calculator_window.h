@@ -27,6 +27,8 @@ public:
     void clear_fields();
 
 private:
+    QString text_to_copy(QLabel* line) const;
+
     TodayFunction today;
 
     QLabel* priority_date_label;

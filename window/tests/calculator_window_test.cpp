@@ -11,8 +11,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,8 +48,13 @@ private slots:
     void outcomeTakesTheFocusAndIsSpokenWithItsLabel_data();
     void outcomeTakesTheFocusAndIsSpokenWithItsLabel();
     void onlyOutputLinesWithTextAreTabStops();
-    void anOutputLineCanBeSelectedAndCopied_data();
-    void anOutputLineCanBeSelectedAndCopied();
+    void copyTakesTheSelectionOrTheWholeOutcome_data();
+    void copyTakesTheSelectionOrTheWholeOutcome();
+    void theOutputMenuOffersCopyAndSelectAll();
+    void aFocusedOutputLineShowsTheStyleFocusFrame_data();
+    void aFocusedOutputLineShowsTheStyleFocusFrame();
+    void lineBreaksArePastedOrDroppedAway_data();
+    void lineBreaksArePastedOrDroppedAway();
     void readsTheLocalDateOnEveryPress();
     void entriesAreAnnouncedByTheirCaptions();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
@@ -489,7 +498,8 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
     QCOMPARE(line("time_pending_label"), time_pending);
 }
 
-// Tab from the first entry all the way round: an output line is a stop only while it shows text.
+// Tab from the first entry all the way round: an output line is a stop only while it shows text,
+// and only then can it take the focus at all, as assistive technology is told.
 void CalculatorWindowTest::onlyOutputLinesWithTextAreTabStops()
 {
     const auto tab_stops = [this] {
@@ -503,91 +513,265 @@ void CalculatorWindowTest::onlyOutputLinesWithTextAreTabStops()
         }
         return stops;
     };
+    const auto focusable = [this] {
+        QStringList names;
+        for (const char* name : { "time_pending_label", "result_label" })
+            if (QAccessible::queryAccessibleInterface(widget<QLabel>(name))->state().focusable)
+                names << name;
+        return names;
+    };
     const QStringList form { "priority_date_entry", "approval_date_entry", "dob_entry",
                              "calculate_button", "clear_button" };
 
     QCOMPARE(tab_stops(), form);
+    QCOMPARE(focusable(), QStringList());
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     press("calculate_button");
     QCOMPARE(tab_stops(), form + QStringList({ "time_pending_label", "result_label" }));
+    QCOMPARE(focusable(), QStringList({ "time_pending_label", "result_label" }));
     entry("dob_entry")->setText("x");
     press("calculate_button");
     QCOMPARE(tab_stops(), form + QStringList("result_label"));
+    QCOMPARE(focusable(), QStringList("result_label"));
     press("clear_button");
     QCOMPARE(tab_stops(), form);
+    QCOMPARE(focusable(), QStringList());
 }
 
-void CalculatorWindowTest::anOutputLineCanBeSelectedAndCopied_data()
+void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome_data()
 {
+    QTest::addColumn<QString>("dob");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("selected_with");
+    QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("copied_with");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("copied");
 
+    const QString both = "Time Pending: 366 days\nCSPA Age: 25";
     // clang-format off
-    QTest::newRow("time pending, mouse, Ctrl+C")   << "time_pending_label" << "mouse" << "Ctrl+C" << "Time Pending: 366 days";
-    QTest::newRow("result, mouse, menu")           << "result_label" << "mouse" << "menu" << "CSPA Age: 25";
-    QTest::newRow("result, keyboard, Ctrl+C")      << "result_label" << "keyboard" << "Ctrl+C" << "CSPA Age: 25";
-    QTest::newRow("time pending, keyboard, menu")  << "time_pending_label" << "keyboard" << "menu" << "Time Pending: 366 days";
+    QTest::newRow("nothing selected, Ctrl+C on the result")       << "2000-06-15" << "result_label" << "none" << "Ctrl+C" << both;
+    QTest::newRow("nothing selected, Ctrl+Insert on time pending") << "2000-06-15" << "time_pending_label" << "none" << "Ctrl+Insert" << both;
+    QTest::newRow("nothing selected, menu on time pending")       << "2000-06-15" << "time_pending_label" << "none" << "menu" << both;
+    QTest::newRow("the message alone")                            << "2000-06-31" << "result_label" << "none" << "Ctrl+C" << invalid_message;
+    QTest::newRow("dragged over a part, Ctrl+C")                  << "2000-06-15" << "time_pending_label" << "drag" << "Ctrl+C" << "Time Pending";
+    QTest::newRow("dragged over a part, menu")                    << "2000-06-15" << "result_label" << "drag" << "menu" << "CSPA Age";
+    QTest::newRow("Ctrl+A, then Ctrl+C")                          << "2000-06-15" << "result_label" << "Ctrl+A" << "Ctrl+C" << "CSPA Age: 25";
     // clang-format on
 }
 
-void CalculatorWindowTest::anOutputLineCanBeSelectedAndCopied()
+// Right after Calculate the result line has the focus: Copy there takes both lines at once.
+void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
 {
+    QFETCH(QString, dob);
     QFETCH(QString, name);
-    QFETCH(QString, selected_with);
+    QFETCH(QString, selection);
     QFETCH(QString, copied_with);
-    QFETCH(QString, text);
+    QFETCH(QString, copied);
 
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    press("calculate_button");
+    fill("2020-01-01", "2021-01-01", dob);
+    widget<QPushButton>("calculate_button")->setFocus();
+    type(Qt::Key_Space);
+    QCOMPARE(focusName(), QString("result_label"));
+    QVERIFY(!widget<QLabel>("result_label")->hasSelectedText()); // Calculate selects nothing
     QCoreApplication::processEvents(); // the lines take their new widths
     QGuiApplication::clipboard()->setText("before");
     auto* output = widget<QLabel>(qPrintable(name));
 
-    if (selected_with == "mouse") {
-        // Dragged across the line through the window, as the window system delivers it.
-        const QPoint start = output->mapTo(window.get(), QPoint(0, output->height() / 2));
-        const QPoint end = start + QPoint(output->width() - 1, 0);
+    if (selection == "drag") {
+        // From the first character to just past the text's end less its last word, through the
+        // window, as the window system delivers a drag.
+        const QString text = output->text();
+        const int width = output->fontMetrics().horizontalAdvance(copied);
+        const int x = (output->width() - output->fontMetrics().horizontalAdvance(text)) / 2;
+        const QPoint start = output->mapTo(window.get(), QPoint(x, output->height() / 2));
+        const QPoint end = start + QPoint(width, 0);
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, start);
         QTest::mouseMove(window->windowHandle(), end);
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, end);
-    } else {
-        entry("priority_date_entry")->setFocus();
-        for (int i = 0; i < 10 && focusName() != name; ++i)
-            type(Qt::Key_Tab);
-        QCOMPARE(focusName(), name);
-        type(Qt::Key_Home);
-        type(Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(output->selectedText(), copied);
+    } else if (selection == "Ctrl+A") {
+        type(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(output->selectedText(), output->text());
     }
-    QCOMPARE(output->selectedText(), text);
 
-    if (copied_with == "Ctrl+C") {
-        QCOMPARE(focusName(), name);
-        type(Qt::Key_C, Qt::ControlModifier);
+    if (copied_with == "menu") {
+        QTimer::singleShot(0, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->actions().at(0)->trigger();
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, output->rect().center(),
+                                  output->mapToGlobal(output->rect().center()));
+        QApplication::sendEvent(output, &request);
     } else {
-        // A right click, or the Menu key where the selection was made with keys.
-        if (selected_with == "mouse") {
-            QContextMenuEvent request(QContextMenuEvent::Mouse, output->rect().center(),
-                                      output->mapToGlobal(output->rect().center()));
-            QApplication::sendEvent(output, &request);
-        } else { // as the window system sends it: to the window, which hands it to the focus
-            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-            QApplication::sendEvent(window->windowHandle(), &request);
-        }
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* copy = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().remove('&').startsWith("Copy"))
-                copy = action;
-        QVERIFY(copy);
-        QVERIFY(copy->isEnabled());
-        copy->trigger();
-        menu->close();
+        if (focusName() != name)
+            output->setFocus();
+        type(copied_with == "Ctrl+C" ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
     }
-    QCOMPARE(QGuiApplication::clipboard()->text(), text);
-    QCOMPARE(line(qPrintable(name)), text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+// The menu of an output line, opened from the keyboard's Menu key: its texts and keys, Select
+// All from the first character, and no menu left behind once closed.
+void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    auto* output = widget<QLabel>("time_pending_label");
+    output->setFocus();
+
+    QPointer<QMenu> opened;
+    QStringList texts;
+    QList<QList<QKeySequence>> keys;
+    bool copy_enabled = false;
+    QTimer::singleShot(0, this, [&] {
+        opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!opened)
+            return;
+        for (const QAction* action : opened->actions()) {
+            texts << action->text();
+            keys << action->shortcuts();
+        }
+        copy_enabled = opened->actions().at(0)->isEnabled();
+        opened->actions().at(1)->trigger();
+        opened->close();
+    });
+    // As the window system sends it: to the window, which hands it to the focus.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(window->windowHandle(), &request);
+
+    QCOMPARE(texts, QStringList({ "&Copy", "Select &All" }));
+    QCOMPARE(keys,
+             QList<QList<QKeySequence>>({ QKeySequence::keyBindings(QKeySequence::Copy),
+                                          QKeySequence::keyBindings(QKeySequence::SelectAll) }));
+    QVERIFY(copy_enabled);
+    QCOMPARE(output->selectionStart(), 0);
+    QCOMPARE(output->selectedText(), QString("Time Pending: 366 days"));
+    QTRY_VERIFY(opened.isNull());
+}
+
+void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("Fusion") << "Fusion" << false;
+    QTest::newRow("Windows") << "Windows" << false;
+    QTest::newRow("Fusion, dark") << "Fusion" << true;
+}
+
+// Focused, the line is painted exactly as unfocused with the style's focus frame over it: the frame
+// shows, and nothing else, no caret.
+void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+
+    std::unique_ptr<QStyle> chosen(QStyleFactory::create(style));
+    QVERIFY(chosen);
+    auto* output = widget<QLabel>("result_label");
+    output->setStyle(chosen.get());
+    const auto restore = qScopeGuard([output] { output->setStyle(nullptr); });
+    if (dark) {
+        QPalette palette = output->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        output->setPalette(palette);
+    }
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    QCOMPARE(focusName(), QString("result_label"));
+    // Keys that would move a caret into view, were there one.
+    type(Qt::Key_End);
+    type(Qt::Key_Left);
+    QCoreApplication::processEvents();
+    const QImage focused = output->grab().toImage();
+
+    entry("dob_entry")->setFocus();
+    QCoreApplication::processEvents();
+    const QImage unfocused = output->grab().toImage();
+
+    QImage expected = unfocused;
+    {
+        QPainter painter(&expected);
+        painter.scale(expected.devicePixelRatio(), expected.devicePixelRatio());
+        QStyleOptionFocusRect frame;
+        frame.initFrom(output);
+        frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = output->palette().color(output->backgroundRole());
+        chosen->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, output);
+    }
+    QVERIFY(expected != unfocused); // else the style draws no frame and this shows nothing
+    QCOMPARE(focused, expected);
+}
+
+void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("held");
+
+    // clang-format off
+    QTest::newRow("pasted with CR LF")          << "paste" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
+    QTest::newRow("pasted with LF")             << "paste" << "" << 0 << 0 << "2019-03-14\n" << "2019-03-14";
+    QTest::newRow("pasted with a CR inside")    << "paste" << "" << 0 << 0 << "2019-03\r-14" << "2019-03-14";
+    QTest::newRow("pasted over a selection")    << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14";
+    QTest::newRow("pasted, same text around")   << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14";
+    QTest::newRow("a trailing space stays")     << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 ";
+    QTest::newRow("dropped with CR LF")         << "drop" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
+    // clang-format on
+}
+
+// What is pasted or dropped keeps every character but the line breaks; Calculate then judges
+// the date as it stands, and Undo takes the whole paste back.
+void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, arriving);
+    QFETCH(QString, held);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    QLineEdit* priority = entry("priority_date_entry");
+    priority->setFocus();
+    priority->clear(); // as Undo's step to go back to, like what is typed next
+    QTest::keyClicks(priority, before);
+    priority->setSelection(selection_start, selection_length);
+
+    if (how == "paste") {
+        QGuiApplication::clipboard()->setText(arriving);
+        type(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QMimeData data;
+        data.setText(arriving);
+        const QPointF at = priority->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(priority, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(priority, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(priority, &drop);
+    }
+    QCOMPARE(priority->text(), held);
+
+    press("calculate_button");
+    if (held == "2019-03-14") {
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 659 days"));
+        QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+    } else {
+        QCOMPARE(line("result_label"), invalid_message);
+    }
+
+    priority->setFocus();
+    type(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(priority->text(), before);
+    type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(priority->text(), held);
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
@@ -639,9 +823,6 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("full-width digits") << QString::fromUtf8("\uFF12\uFF10\uFF12\uFF14-01-05");
     QTest::newRow("full-width hyphen") << QString::fromUtf8("2024\uFF0D01-05");
     QTest::newRow("no-break space for the space") << QString::fromUtf8("2024-01-\u00A05");
-    QTest::newRow("newline after") << date + "\n";
-    QTest::newRow("carriage return and newline after") << date + "\r\n";
-    QTest::newRow("newline inside") << QString("2024-01-\n05");
 }
 
 // Whatever an entry holds after the paste (a line edit caps its length and may drop or keep

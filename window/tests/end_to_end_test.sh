@@ -6,7 +6,8 @@
 # private Xvfb display with a window manager it maps a visible window titled "Datewell"; three
 # dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date: the
 # clock is pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in
-# TZ=KIR-14, the birthday in the sample. The figures are read back as a user would copy them.
+# TZ=KIR-14, the birthday in the sample. The figures are read back as a user copies them: Ctrl+C
+# right after Calculate.
 # Closed by the window manager, the program ends with status 0.
 # Usage: end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL
 set -u
@@ -98,19 +99,16 @@ for date in 2019-03-14 2023-09-01 2004-12-16; do
     xdotool key Tab
 done
 xdotool key space # on Calculate; the outcome then has the focus
-# copied_into NAME PATTERN: selects the focused output line with the keyboard, copies it with
-# Ctrl+C and leaves the clipboard in NAME; true once it matches PATTERN.
-copied_into() {
-    xdotool key Home shift+End ctrl+c
-    printf -v "$1" '%s' "$(timeout 5 xclip -o -selection clipboard 2> /dev/null)"
-    [[ "${!1}" =~ $2 ]]
+# copied PATTERN: Ctrl+C on the focused output line, with nothing selected, copies the whole
+# outcome; true once the clipboard matches PATTERN, which it then holds in $outcome.
+copied() {
+    xdotool key ctrl+c
+    outcome=$(timeout 5 xclip -o -selection clipboard 2> /dev/null)
+    [[ "$outcome" =~ $1 ]]
 }
-within 10 copied_into result '^CSPA Age: '
-xdotool key shift+Tab
-within 10 copied_into pending '^Time Pending: '
+within 10 copied $'^Time Pending: .*\nCSPA Age: '
 # On the UTC date, 15 December, the age would be one less: CSPA Age: 17.
-[ "$pending" = "Time Pending: 1632 days" ] || fail "time pending line: '$pending'"
-[ "$result" = "CSPA Age: 18" ] || fail "result line: '$result'"
+[ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 18' ] || fail "copied outcome: '$outcome'"
 
 # Closed as a window manager closes a window: it asks the program (WM_DELETE_WINDOW).
 "$wmctrl" -c Datewell
@@ -122,5 +120,5 @@ else
     fail "closed by the window manager, the program did not end"
 fi
 [ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
-[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '$pending' / '$result', closed with status 0"
+[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '${outcome//$'\n'/ / }', closed with status 0"
 exit "$failed"
