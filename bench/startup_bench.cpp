@@ -111,6 +111,12 @@ bool wait_for_map(xcb_connection_t* connection, Clock::time_point deadline)
     }
 }
 
+void report_unmapped(const std::string& program)
+{
+    std::fprintf(stderr, "datewell_bench_startup: %s did not map a window within %lld s\n",
+                 program.c_str(), static_cast<long long>(map_limit.count()));
+}
+
 pid_t start(const std::string& program)
 {
     const pid_t pid = fork();
@@ -192,8 +198,7 @@ int main(int argc, char* argv[])
 
     const pid_t beside_pid = start(beside);
     if (beside_pid < 0 || !wait_for_map(connection, Clock::now() + map_limit)) {
-        std::fprintf(stderr, "datewell_bench_startup: %s did not map a window within %lld s\n",
-                     beside.c_str(), static_cast<long long>(map_limit.count()));
+        report_unmapped(beside);
         if (beside_pid > 0)
             stop(beside_pid);
         return 1;
@@ -211,9 +216,7 @@ int main(int argc, char* argv[])
             Program& program = programs[index];
             Sample sample {};
             if (!run_once(connection, program.path, sample)) {
-                std::fprintf(stderr,
-                             "datewell_bench_startup: %s did not map a window within %lld s\n",
-                             program.path.c_str(), static_cast<long long>(map_limit.count()));
+                report_unmapped(program.path);
                 stop(beside_pid);
                 return 1;
             }
