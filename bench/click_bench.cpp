@@ -6,7 +6,7 @@
 // holding the new texts, and to the window repainted and on the display; and the action alone.
 // A click includes Qt's synchronous repaints of the pressed button, which wait on the X server,
 // so the click times carry the server's latency; the action alone is Datewell's own work.
-// Usage: datewell_bench_click PRESSES
+// Usage: datewell_bench_click PRESSES   (at least 10: ten batches of each window)
 
 #include "calculator_window.h"
 #include "floor_window.h"
@@ -29,6 +29,9 @@ using namespace std::chrono;
 namespace sample = datewell::sample_case;
 
 namespace {
+
+// The presses of each window come in this many batches, alternating with the other window's.
+constexpr int batches = 10;
 
 struct Timings {
     std::vector<double> to_labels_us;
@@ -63,6 +66,13 @@ void press_many(QWidget& window, int presses, Timings& timings)
 int main(int argc, char* argv[])
 {
     const int presses = argc > 1 ? std::atoi(argv[1]) : 2000;
+    if (presses < batches) {
+        std::fprintf(stderr,
+                     "datewell_bench_click: %s presses: at least %d are needed, one in each "
+                     "batch, for a median\n",
+                     argv[1], batches);
+        return 2;
+    }
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
 
@@ -89,9 +99,9 @@ int main(int argc, char* argv[])
     Timings subject;
     Timings base;
     // Alternating batches, so that both see the same state of the machine.
-    for (int batch = 0; batch < 10; ++batch) {
-        press_many(*floor, presses / 10, base);
-        press_many(datewell, presses / 10, subject);
+    for (int batch = 0; batch < batches; ++batch) {
+        press_many(*floor, presses / batches, base);
+        press_many(datewell, presses / batches, subject);
     }
     // The action alone, called directly: the part of a press that is Datewell's own code.
     for (int i = 0; i < presses; ++i) {
@@ -107,7 +117,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    std::printf("one press of Calculate, median of %d presses each\n", presses);
+    std::printf("one press of Calculate, median of %zu presses each\n",
+                subject.to_labels_us.size());
     std::printf("%-28s %12s %12s\n", "", "datewell", "floor");
     std::printf("%-28s %9.1f us %9.1f us\n", "click to labels updated",
                 median(subject.to_labels_us), median(base.to_labels_us));

@@ -5,8 +5,10 @@
 // for each the median time from process start to its window being mapped, and its resident and
 // private memory once settled, each also as a ratio to the last program, the floor. Needs a
 // display with no window manager (Xvfb), so that a program's window is mapped straight onto the
-// root window.
-// Usage: datewell_bench_startup ROUNDS NAME=PROGRAM... NAME=FLOOR
+// root window. The program BESIDE (a Qt program that is none of those measured) runs throughout:
+// with no other Qt program running, the toolkit's pages would count as private to the measured
+// one, and its private memory would depend on what else the machine runs.
+// Usage: datewell_bench_startup ROUNDS BESIDE NAME=PROGRAM... NAME=FLOOR
 
 #include "median.h"
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <poll.h>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -84,39 +87,70 @@ bool is_main_window(xcb_connection_t* connection, xcb_window_t window)
     return big;
 }
 
-bool run_once(xcb_connection_t* connection, const std::string& program, Sample& sample)
+// How long a program may take to map its window before the bench gives up on it.
+constexpr std::chrono::seconds map_limit(10);
+
+// Waits for a main window to be mapped, until the deadline; false if none is.
+bool wait_for_map(xcb_connection_t* connection, Clock::time_point deadline)
 {
-    const Clock::time_point start = Clock::now();
+    pollfd readable { xcb_get_file_descriptor(connection), POLLIN, 0 };
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                && is_main_window(connection,
+                                  reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+            std::free(event);
+            if (mapped)
+                return true;
+        }
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (xcb_connection_has_error(connection) != 0 || left.count() <= 0)
+            return false;
+        poll(&readable, 1, static_cast<int>(left.count()) + 1);
+    }
+}
+
+void report_unmapped(const std::string& program)
+{
+    std::fprintf(stderr, "datewell_bench_startup: %s did not map a window within %lld s\n",
+                 program.c_str(), static_cast<long long>(map_limit.count()));
+}
+
+pid_t start(const std::string& program)
+{
     const pid_t pid = fork();
     if (pid == 0) {
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid < 0)
-        return false;
+    return pid;
+}
 
-    bool mapped = false;
-    while (!mapped) {
-        xcb_generic_event_t* event = xcb_wait_for_event(connection);
-        if (event == nullptr)
-            break;
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            mapped = is_main_window(connection,
-                                    reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
-        std::free(event);
-    }
-    const Clock::time_point shown = Clock::now();
-    const Memory memory = settled_memory(pid);
+void stop(pid_t pid)
+{
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
+}
+
+bool run_once(xcb_connection_t* connection, const std::string& program, Sample& sample)
+{
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = start(program);
+    if (pid < 0)
+        return false;
+    const bool mapped = wait_for_map(connection, started + map_limit);
+    const Clock::time_point shown = Clock::now();
+    const Memory memory = mapped ? settled_memory(pid) : Memory {};
+    stop(pid);
     // The X server frees the closed client's resources meanwhile; the next start should not
     // compete with that. Nor are the closed window's unmap and destroy events wanted then.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
         std::free(event);
 
-    sample = { std::chrono::duration<double, std::milli>(shown - start).count(),
+    sample = { std::chrono::duration<double, std::milli>(shown - started).count(),
                double(memory.rss_kib) / 1024, double(memory.private_kib) / 1024 };
     return mapped;
 }
@@ -125,8 +159,9 @@ bool run_once(xcb_connection_t* connection, const std::string& program, Sample& 
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4) {
-        std::fputs("usage: datewell_bench_startup ROUNDS NAME=PROGRAM... NAME=FLOOR\n", stderr);
+    if (argc < 5) {
+        std::fputs("usage: datewell_bench_startup ROUNDS BESIDE NAME=PROGRAM... NAME=FLOOR\n",
+                   stderr);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
@@ -140,7 +175,8 @@ int main(int argc, char* argv[])
         std::vector<Sample> samples;
     };
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
+    const std::string beside = argv[2];
+    for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto equals = arg.find('=');
         if (equals == std::string::npos) {
@@ -160,6 +196,14 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
+    const pid_t beside_pid = start(beside);
+    if (beside_pid < 0 || !wait_for_map(connection, Clock::now() + map_limit)) {
+        report_unmapped(beside);
+        if (beside_pid > 0)
+            stop(beside_pid);
+        return 1;
+    }
+
     // One unmeasured start each first, so all run from a warm page cache. Each round runs the
     // programs in a fresh random order (the same orders every time the bench runs), so that none
     // keeps a place or always follows the same program.
@@ -172,14 +216,15 @@ int main(int argc, char* argv[])
             Program& program = programs[index];
             Sample sample {};
             if (!run_once(connection, program.path, sample)) {
-                std::fprintf(stderr, "datewell_bench_startup: %s never mapped a window\n",
-                             program.path.c_str());
+                report_unmapped(program.path);
+                stop(beside_pid);
                 return 1;
             }
             if (round >= 0)
                 program.samples.push_back(sample);
         }
     }
+    stop(beside_pid);
     xcb_disconnect(connection);
 
     const auto medians = [](const Program& program, double Sample::*field) {
