@@ -29,7 +29,7 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
 dpkg-deb -x "$deb" "$out/root"
-"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id"
+"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" deb
 binary="$out/root/usr/bin/datewell"
 "$source_dir/tools/check-hardening" "$binary"
 ! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"

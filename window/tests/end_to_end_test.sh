@@ -23,6 +23,9 @@ failed=0
 fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns on stderr when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Fontconfig's and Qt's caches go here too, so that the test runs where HOME is not writable.
+export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache"
+mkdir "$HOME" "$XDG_CACHE_HOME"
 
 # offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, chosen with Qt's own
 # -platform option, which must reach Qt; it must still be running 3 s later. Its stderr is left in
