@@ -26,7 +26,9 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 
 if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
-    # The source release: the tracked files, plus the date that its packages will carry.
+    # The source release: the tracked files, plus the date that its packages will carry, at the
+    # top of the archive rather than under the binary packages' /usr.
+    set(CPACK_PACKAGING_INSTALL_PREFIX "")
     if(in_git)
         execute_process(COMMAND ${GIT} ls-files --others --directory
             WORKING_DIRECTORY "${source_dir}" OUTPUT_VARIABLE untracked COMMAND_ERROR_IS_FATAL ANY)
