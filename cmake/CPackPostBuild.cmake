@@ -3,6 +3,7 @@
 
 # Run by cpack after it makes each package, before it copies the package out: what cpack leaves
 # to the umask or to the file system is made the same on every machine.
+cmake_policy(VERSION 3.25)
 if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
     # The archive lists files in the order the file system gives them, with the modes of the
     # checkout; rewritten in name order, with normalised modes and owners and SOURCE_DATE_EPOCH

@@ -2,27 +2,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Read by cpack before it makes each package.
+cmake_policy(VERSION 3.25)
 set(source_dir "${CPACK_DATEWELL_SOURCE_DIR}")
 set(epoch_file cmake/SourceDateEpoch.cmake)
 set(in_git FALSE)
 if(EXISTS "${source_dir}/.git")
-    find_program(GIT git REQUIRED)
-    set(in_git TRUE)
+    find_program(GIT git)
+    if(GIT)
+        set(in_git TRUE)
+    endif()
 endif()
 
 # Every time stamp in a package is SOURCE_DATE_EPOCH, when cpack is given none: the last commit's
-# date in a git checkout, else the date that the source release recorded.
+# date in a git checkout, else the date that the source release recorded, else the date of the
+# newest release in the changelog.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     if(in_git)
+        # Fails, and falls through, where git refuses a checkout that another user owns.
         execute_process(COMMAND ${GIT} log -1 --format=%ct WORKING_DIRECTORY "${source_dir}"
             OUTPUT_VARIABLE DATEWELL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-            COMMAND_ERROR_IS_FATAL ANY)
-    elseif(EXISTS "${source_dir}/${epoch_file}")
+            RESULT_VARIABLE failed ERROR_QUIET)
+        if(failed)
+            set(in_git FALSE)
+            unset(DATEWELL_SOURCE_DATE_EPOCH)
+        endif()
+    endif()
+    if(NOT in_git AND EXISTS "${source_dir}/${epoch_file}")
         include("${source_dir}/${epoch_file}")
+    elseif(NOT in_git)
+        file(STRINGS "${source_dir}/desktop/changelog" signature REGEX "^ -- .*>  " LIMIT_COUNT 1)
+        string(REGEX REPLACE "^ -- .*>  " "" release_date "${signature}")
+        execute_process(COMMAND date -u -d "${release_date}" +%s
+            OUTPUT_VARIABLE DATEWELL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
     endif()
-    if(DATEWELL_SOURCE_DATE_EPOCH)
-        set(ENV{SOURCE_DATE_EPOCH} ${DATEWELL_SOURCE_DATE_EPOCH})
-    endif()
+    set(ENV{SOURCE_DATE_EPOCH} ${DATEWELL_SOURCE_DATE_EPOCH})
 endif()
 
 if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
