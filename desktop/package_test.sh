@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder into a scratch folder and checks its name, its
 # contents, that its dependencies were computed and are true, that the packaged (stripped) program
-# is still hardened and carries no RUNPATH or .comment section, and that lintian finds no error or
+# is still hardened and carries no RUNPATH, .comment section or build path, and that lintian finds no error or
 # warning in it.
 set -euo pipefail
 build_dir="$1"
@@ -29,11 +29,14 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
 dpkg-deb -x "$deb" "$out/root"
-"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id"
+"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" deb
 binary="$out/root/usr/bin/datewell"
 "$source_dir/tools/check-hardening" "$binary"
 ! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"
 ! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "the program has a .comment section"
+# Nor the folders it was built in, which would make two checkouts build different bytes.
+! strings -a "$binary" | grep -F -e "$source_dir" -e "$(cd "$build_dir" && pwd)" \
+    || fail "the program holds a build path"
 
 # Informational and pedantic tags are reported but do not fail the test.
 lintian_output="$(lintian --pedantic --info "$deb" 2>&1 | grep -v 'running with root privileges')" || true

@@ -27,6 +27,9 @@ failed=0
 fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns on stderr when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Fontconfig's and Qt's caches go here too, so that the test runs where HOME is not writable.
+export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache"
+mkdir "$HOME" "$XDG_CACHE_HOME"
 
 # within SECONDS COMMAND...: true once COMMAND succeeds, trying every tenth of a second.
 within() {
