@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an RPM from this build folder and checks its licence and summary, that it holds the
-# installed layout without the Debian-format files, and that rpmlint finds no error in it but the
+# installed layout without the Debian-format files, and that rpmlint finds nothing in it but the
 # missing signature (a distribution signs its own packages).
 set -euo pipefail
 build_dir="$1"
@@ -29,8 +29,9 @@ mkdir "$out/root"
 (cd "$out/root" && rpm2cpio "$rpm" | cpio --extract --make-directories --quiet)
 "$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" plain
 
-rpmlint_output="$(rpmlint "$rpm" 2>&1)" || true
+[ -f "$out/root/usr/share/man/man1/datewell.1.gz" ] || fail "no manual page for datewell"
+rpmlint_output="$(rpmlint --config "$source_dir/desktop/rpmlint.toml" "$rpm" 2>&1)" || true
 echo "$rpmlint_output"
-! grep -E ': E: ' <<< "$rpmlint_output" | grep -v ': E: no-signature' \
-    || fail "rpmlint reports errors"
+! grep -E ': [EW]: ' <<< "$rpmlint_output" | grep -v ': E: no-signature$' \
+    || fail "rpmlint reports more than the missing signature"
 echo "$(basename "$rpm"): License: $license; Summary: $summary"
