@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build folder into a scratch folder and checks its name, its
 # contents, that its dependencies were computed and are true, that the packaged (stripped) program
-# is still hardened and carries no RUNPATH, .comment section or build path, and that lintian finds no error or
-# warning in it.
+# is still hardened and carries no RUNPATH, .comment section or build path, and that lintian finds no
+# tag at all in it.
 set -euo pipefail
 build_dir="$1"
 app_id="$2"
@@ -21,16 +21,25 @@ debs=("$out"/datewell_"${version}"_*.deb)
 deb="${debs[0]}"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
-    grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
+# The package names alone, one a line, alternatives included.
+depended_on="$(sed 's/([^)]*)//g; s/[,|]/\n/g; s/ //g' <<< "$depends")"
+dpkg-deb -x "$deb" "$out/root"
+binary="$out/root/usr/bin/datewell"
+# Every library the program links must be depended on, by the name of the package that holds it
+# on this release (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+libraries="$(readelf -d -W "$binary" | sed -n 's/.*(NEEDED) *Shared library: \[\(.*\)\]/\1/p')"
+grep -q '^libQt6Widgets\.so\.' <<< "$libraries" || fail "the program links no Qt Widgets: $libraries"
+for library in $libraries; do
+    package="$(dpkg-query -S "*/$multiarch/$library" | head -n 1 | cut -d: -f1)" ||
+        fail "no installed package holds $library"
+    grep -Fxq "$package" <<< "$depended_on" || fail "Depends lacks $package: $depends"
 done
 # qt6-qpa-plugins holds only the VNC plugin; the X11 one comes with libqt6gui6.
 ! grep -q qt6-qpa-plugins <<< "$depends" || fail "Depends names qt6-qpa-plugins: $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
-dpkg-deb -x "$deb" "$out/root"
 "$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" deb
-binary="$out/root/usr/bin/datewell"
 "$source_dir/tools/check-hardening" "$binary"
 ! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"
 ! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "the program has a .comment section"
@@ -38,8 +47,10 @@ binary="$out/root/usr/bin/datewell"
 ! strings -a "$binary" | grep -F -e "$source_dir" -e "$(cd "$build_dir" && pwd)" \
     || fail "the program holds a build path"
 
-# Informational and pedantic tags are reported but do not fail the test.
-lintian_output="$(lintian --pedantic --info "$deb" 2>&1 | grep -v 'running with root privileges')" || true
-echo "$lintian_output"
-! grep -Eq '^[EW]: ' <<< "$lintian_output" || fail "lintian reports errors or warnings"
+# Any tag at all fails: errors, warnings, and the informational, pedantic and experimental ones.
+# lintian's own exit status says so; its output is not filtered, since its warning about running as
+# root can share a line with a tag.
+lintian --display-info --pedantic --display-experimental \
+    --fail-on error,warning,info,pedantic,experimental "$deb" ||
+    fail "lintian reports tags or failed (exit status $?)"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
