@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times presses of Calculate in the real window on the X display in DISPLAY, against a press of
-// the same button in the floor window (no logic). For each press: from the click to the labels
-// holding the new texts, and to the window repainted and on the display; and the action alone.
+// the same button in the floor window, which does the same widget work (the two texts set, the
+// focus moved) without calculating. For each press: from the click to the labels holding the new
+// texts, and to the window repainted and on the display; and the action alone.
 // A click includes Qt's synchronous repaints of the pressed button, which wait on the X server,
 // so the click times carry the server's latency; the action alone is Datewell's own work.
 // Usage: datewell_bench_click PRESSES   (at least 10: ten batches of each window)
@@ -112,9 +113,16 @@ int main(int argc, char* argv[])
         datewell.calculate_cspa_age();
         subject.action_us.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
-    if (datewell.findChild<QLabel*>("result_label")->text() != "CSPA Age: 18") {
-        std::fputs("datewell_bench_click: the press did not calculate\n", stderr);
-        return 1;
+    // Both windows must have done the whole of a press, or the ratio would compare less work.
+    for (QWidget* window : { floor.get(), static_cast<QWidget*>(&datewell) }) {
+        const auto* time_pending = window->findChild<QLabel*>("time_pending_label");
+        const auto* result = window->findChild<QLabel*>("result_label");
+        if (time_pending->text() != sample::time_pending_text
+            || result->text() != sample::result_text || window->focusWidget() != result) {
+            std::fprintf(stderr, "datewell_bench_click: a press in %s did not show the outcome\n",
+                         window == floor.get() ? "the floor" : "Datewell");
+            return 1;
+        }
     }
 
     std::printf("one press of Calculate, median of %zu presses each\n",

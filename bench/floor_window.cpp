@@ -3,6 +3,8 @@
 
 #include "floor_window.h"
 
+#include "sample_case.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,13 +27,22 @@ std::unique_ptr<QWidget> make_floor_window()
     add(new QLineEdit, "approval_date_entry");
     add(new QLabel("Date of Birth (YYYY-MM-DD):"), "dob_label");
     add(new QLineEdit, "dob_entry");
-    add(new QPushButton("Calculate"), "calculate_button");
+    auto* calculate_button = new QPushButton("Calculate");
+    add(calculate_button, "calculate_button");
     add(new QPushButton("Clear"), "clear_button");
     layout->addSpacing(5);
-    add(new QLabel, "time_pending_label");
+    auto* time_pending_label = new QLabel;
+    add(time_pending_label, "time_pending_label");
     layout->addSpacing(5);
-    add(new QLabel, "result_label");
+    auto* result_label = new QLabel;
+    add(result_label, "result_label");
     layout->addStretch(1);
+    QObject::connect(calculate_button, &QPushButton::clicked, result_label,
+                     [time_pending_label, result_label] {
+                         time_pending_label->setText(datewell::sample_case::time_pending_text);
+                         result_label->setText(datewell::sample_case::result_text);
+                         result_label->setFocus(Qt::OtherFocusReason);
+                     });
     window->setWindowTitle("Datewell");
     window->resize(350, 200);
     return window;

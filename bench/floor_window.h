@@ -7,6 +7,7 @@
 
 class QWidget;
 
-// The toolkit's floor: a plain window with the same ten widgets, texts and layout as Datewell's
-// and no logic, no icon and nothing else.
+// The toolkit's floor: a plain window with the same ten widgets, texts and layout as Datewell's,
+// no icon and no logic. Its Calculate does the widget work of Datewell's, and nothing else: it
+// shows the sample's outcome in the two lines and moves the focus to the second.
 std::unique_ptr<QWidget> make_floor_window();

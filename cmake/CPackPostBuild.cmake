@@ -4,24 +4,7 @@
 # Run by cpack after it makes each package, before it copies the package out: what cpack leaves
 # to the umask or to the file system is made the same on every machine.
 cmake_policy(VERSION 3.25)
-if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
-    # The archive lists files in the order the file system gives them, with the modes of the
-    # checkout; rewritten in name order, with normalised modes and owners and SOURCE_DATE_EPOCH
-    # as every file's time.
-    find_program(TAR tar REQUIRED)
-    if(DEFINED ENV{SOURCE_DATE_EPOCH})
-        set(mtime --mtime=@$ENV{SOURCE_DATE_EPOCH})
-    endif()
-    get_filename_component(staging "${CPACK_TEMPORARY_DIRECTORY}" DIRECTORY)
-    foreach(package IN LISTS CPACK_PACKAGE_FILES)
-        execute_process(
-            COMMAND ${TAR} --create --xz --file "${package}" --sort=name --format=gnu
-                --owner=0 --group=0 --numeric-owner "--mode=u+rwX,go+rX,go-w"
-                ${mtime} --directory "${staging}"
-                "${CPACK_PACKAGE_FILE_NAME}"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-elseif(CPACK_GENERATOR STREQUAL "DEB")
+if(CPACK_GENERATOR STREQUAL "DEB")
     # The .deb's three members carry the modes the umask gave them; ar's deterministic mode
     # writes them again with mode 0644, owner 0 and time 0.
     find_program(AR ar REQUIRED)

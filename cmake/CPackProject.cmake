@@ -29,7 +29,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
     if(NOT in_git AND EXISTS "${source_dir}/${epoch_file}")
         include("${source_dir}/${epoch_file}")
-    elseif(NOT in_git)
+    endif()
+    if(NOT "${DATEWELL_SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
         file(STRINGS "${source_dir}/desktop/changelog" signature REGEX "^ -- .*>  " LIMIT_COUNT 1)
         string(REGEX REPLACE "^ -- .*>  " "" release_date "${signature}")
         execute_process(COMMAND date -u -d "${release_date}" +%s
@@ -39,30 +40,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${DATEWELL_SOURCE_DATE_EPOCH})
 endif()
 
-if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
-    # The source release: the tracked files, plus the date that its packages will carry, at the
-    # top of the archive rather than under the binary packages' /usr.
-    set(CPACK_PACKAGING_INSTALL_PREFIX "")
-    if(in_git)
-        execute_process(COMMAND ${GIT} ls-files --others --directory
-            WORKING_DIRECTORY "${source_dir}" OUTPUT_VARIABLE untracked COMMAND_ERROR_IS_FATAL ANY)
-        string(REPLACE "\n" ";" untracked "${untracked}")
-        foreach(path IN LISTS untracked)
-            if(path)
-                string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" path "${path}")
-                list(APPEND CPACK_IGNORE_FILES "^${source_dir}/${path}")
-            endif()
-        endforeach()
-        set(stamp_dir "${CPACK_TOPLEVEL_DIRECTORY}/source-date")
-        file(REMOVE_RECURSE "${stamp_dir}")
-        file(WRITE "${stamp_dir}/${epoch_file}" [[
-# SPDX-FileCopyrightText: 2026 The Datewell developers
-# SPDX-License-Identifier: GPL-3.0-or-later
-# The date of the commit this source release was made from, for the packages built from it.
-]] "set(DATEWELL_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})\n")
-        list(APPEND CPACK_INSTALLED_DIRECTORIES "${stamp_dir}" /)
-    endif()
-elseif(CPACK_GENERATOR STREQUAL "DEB")
+if(CPACK_GENERATOR STREQUAL "DEB")
     # The Debian-format copyright and changelog, which a plain install leaves out.
     list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
     list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${build_dir}" datewell debian /)

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# In a release build folder: cpack -G DEB gives datewell_<version>_<arch>.deb, cpack -G RPM gives
-# datewell-<version>-1.<arch>.rpm from the same install, and
-# cpack --config CPackSourceConfig.cmake gives the source release datewell-<version>.tar.xz.
+# In a release build folder: cpack -G DEB gives datewell_<version>_<arch>.deb and cpack -G RPM
+# gives datewell-<version>-1.<arch>.rpm from the same install. The source release is made by
+# git archive (README), which records the commit's date in it (.gitattributes).
 set(CPACK_PACKAGE_NAME datewell)
 set(CPACK_PACKAGE_VENDOR Datewell)
 set(CPACK_PACKAGE_CONTACT "${DATEWELL_CONTACT}")
@@ -19,8 +19,7 @@ set(CPACK_GENERATOR DEB)
 # Folders the packages create get the same mode whatever the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Read by cpack for each package: the time stamps (SOURCE_DATE_EPOCH), the Debian-only files and
-# what the source release holds.
+# Read by cpack for each package: the time stamps (SOURCE_DATE_EPOCH) and the Debian-only files.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProject.cmake)
 set(CPACK_DATEWELL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
@@ -43,10 +42,6 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps
     /usr/share/man /usr/share/man/man1 /usr/share/metainfo)
 
-set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
-# In a git checkout only tracked files go in (CPackProject.cmake adds the rest to this list).
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "^${PROJECT_SOURCE_DIR}/build/")
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
 set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

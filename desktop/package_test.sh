@@ -5,10 +5,12 @@
 # contents, that its dependencies were computed and are true, that the packaged (stripped) program
 # is still hardened and carries no RUNPATH, .comment section or build path, and that lintian finds no
 # tag at all in it.
+# Usage: package_test.sh BUILD_DIR APP_ID VERSION HARDENING_CHECK [ITS OPTIONS...]
 set -euo pipefail
 build_dir="$1"
 app_id="$2"
 version="$3"
+hardening_check=("${@:4}")
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
 out="$(mktemp -d)"
@@ -40,7 +42,7 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
 
 "$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" deb
-"$source_dir/tools/check-hardening" "$binary"
+"${hardening_check[@]}" "$binary"
 ! readelf -d -W "$binary" | grep -Eq 'RPATH|RUNPATH' || fail "the program has a RUNPATH"
 ! readelf -S -W "$binary" | grep -q ' \.comment ' || fail "the program has a .comment section"
 # Nor the folders it was built in, which would make two checkouts build different bytes.

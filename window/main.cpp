@@ -3,10 +3,11 @@
 
 #include "calculator_window.h"
 #include "command_line.h"
-#include "local_date.h"
 
 #include <QApplication>
+#include <QDate>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,13 @@ void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QStr
     qt_handler(type, context, text);
 }
 
+// Today in the local time zone, as Qt's clock tells it; asked on every press of Calculate.
+std::chrono::year_month_day local_today()
+{
+    const QDate today = QDate::currentDate();
+    return std::chrono::year { today.year() } / today.month() / today.day();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -45,7 +53,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(DATEWELL_APP_ID);
 
-    datewell::CalculatorWindow window(datewell::local_today);
+    datewell::CalculatorWindow window(local_today);
     window.show();
     return QApplication::exec();
 }
