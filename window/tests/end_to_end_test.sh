@@ -77,7 +77,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start: $(cat "$scratch/xvfb.log")"; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=x11
 HOME="$scratch" "$openbox" --config-file /dev/null > "$scratch/openbox.log" 2>&1 &
@@ -91,7 +92,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME=@1797332400 \
     "$program" > /dev/null 2> "$scratch/x11.err" &
 app=$!
-pids+=($app)
+pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.err"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
