@@ -12,6 +12,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -80,17 +81,20 @@ inline std::vector<std::string> written_forms(const Date& date)
 
     std::vector<std::string> months { two_digits(date.month) };
     if (date.month < 10)
-        months.push_back(std::string(1, static_cast<char>('0' + date.month)));
+        months.emplace_back(1, static_cast<char>('0' + date.month));
     std::vector<std::string> days { two_digits(date.day) };
     if (date.day < 10) {
-        days.push_back(std::string(1, static_cast<char>('0' + date.day)));
+        days.emplace_back(1, static_cast<char>('0' + date.day));
         days.push_back(std::string { ' ', static_cast<char>('0' + date.day) });
     }
 
     std::vector<std::string> forms;
     for (const auto& month : months)
-        for (const auto& day : days)
-            forms.push_back(year + '-' + month + '-' + day);
+        for (const auto& day : days) {
+            std::string form = year;
+            form.append(1, '-').append(month).append(1, '-').append(day);
+            forms.push_back(std::move(form));
+        }
     return forms;
 }
 

@@ -68,7 +68,7 @@ public:
         }
     }
 
-    std::string_view view() const { return { text.data(), length }; }
+    [[nodiscard]] std::string_view view() const { return { text.data(), length }; }
 
 private:
     void put_two_digits(std::size_t at, int n)

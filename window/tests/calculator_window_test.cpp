@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 using namespace std::chrono;
@@ -90,19 +91,21 @@ private:
     {
         QTest::keyClick(window->windowHandle(), key, modifiers);
     }
-    QString focusName() const
+    [[nodiscard]] static QString focusName()
     {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                      : QString();
     }
-    // Where to aim a mouse event sent to the window, as the window system sends it: the window
-    // hands it to the widget under the pointer, or to the one a press is holding the mouse for.
+    // Where to aim a mouse event sent to the window, as the window system sends
+    // it: the window hands it to the widget under the pointer, or to the one a
+    // press is holding the mouse for.
     QPoint centreOf(const char* name) const
     {
         const QWidget* w = widget<QWidget>(name);
         return w->mapTo(window.get(), w->rect().center());
     }
     // The three entries, then the two output lines.
-    QStringList formTexts() const
+    [[nodiscard]] QStringList formTexts() const
     {
         QStringList texts;
         for (const char* name : { "priority_date_entry", "approval_date_entry", "dob_entry" })
@@ -115,13 +118,12 @@ private:
     std::unique_ptr<datewell::CalculatorWindow> window;
 };
 
-static const char* const widget_order[]
+static const std::array widget_order
     = { "priority_date_label", "priority_date_entry", "approval_date_label", "approval_date_entry",
         "dob_label",           "dob_entry",           "calculate_button",    "clear_button",
         "time_pending_label",  "result_label" };
 
-static const char* const entry_names[]
-    = { "priority_date_entry", "approval_date_entry", "dob_entry" };
+static const std::array entry_names = { "priority_date_entry", "approval_date_entry", "dob_entry" };
 
 static const QStringList empty_form(5, QString());
 
@@ -148,9 +150,10 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
     entry("dob_entry")->setText(dob);
 }
 
-// Every widget whole, inside the window, at its natural size, centred, each directly below the
-// one before, with 5 pixels either side of the time pending line; the content exactly as high as
-// the stack and its 10 pixel margins above and below, and exactly as wide as its widest widget.
+// Every widget whole, inside the window, at its natural size, centred, each
+// directly below the one before, with 5 pixels either side of the time pending
+// line; the content exactly as high as the stack and its 10 pixel margins above
+// and below, and exactly as wide as its widest widget.
 void CalculatorWindowTest::verifyLayout() const
 {
     QCoreApplication::processEvents();
@@ -181,7 +184,8 @@ void CalculatorWindowTest::verifyLayout() const
 void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
 {
     QCOMPARE(window->windowTitle(), QString("Datewell"));
-    // The icon's renditions are built in, each pixel as its PNG in desktop/icons has it.
+    // The icon's renditions are built in, each pixel as its PNG in desktop/icons
+    // has it.
     for (const int size : { DATEWELL_ICON_SIZES }) {
         const QImage shown = window->windowIcon().pixmap(size).toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
@@ -271,8 +275,9 @@ void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus_data()
     QTest::newRow("after the message") << "not a date";
 }
 
-// Clicked with the mouse through the window: the press may give the button the focus, as the
-// style has it, and the click must leave the focus wherever the press put it.
+// Clicked with the mouse through the window: the press may give the button the
+// focus, as the style has it, and the click must leave the focus wherever the
+// press put it.
 void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
 {
     QFETCH(QString, dob);
@@ -304,7 +309,8 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing_data()
     QTest::newRow("Clear") << "clear_button";
 }
 
-// Dragging off a pressed button before letting go takes the press back: only a click acts.
+// Dragging off a pressed button before letting go takes the press back: only a
+// click acts.
 void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
 {
     QFETCH(QString, button);
@@ -317,7 +323,8 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
 
     QWindow* handle = window->windowHandle();
     const QPoint on = centreOf(qPrintable(button));
-    const QPoint off(on.x(), window->height() - 2); // in the bottom margin, on no widget
+    const QPoint off(on.x(),
+                     window->height() - 2); // in the bottom margin, on no widget
     QVERIFY(!window->childAt(off));
     QTest::mousePress(handle, Qt::LeftButton, {}, on);
     QCOMPARE(formTexts(), before); // a press alone does nothing
@@ -337,7 +344,8 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
     }
 }
 
-// Spare height goes below the last line: when the window grows, nothing stretches or moves.
+// Spare height goes below the last line: when the window grows, nothing
+// stretches or moves.
 void CalculatorWindowTest::spareHeightGoesBelowAndNothingMoves()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -365,7 +373,8 @@ void CalculatorWindowTest::spareHeightGoesBelowAndNothingMoves()
     verifyLayout();
 }
 
-// Where the content fits, the window is the size it asks for; nothing larger is imposed.
+// Where the content fits, the window is the size it asks for; nothing larger is
+// imposed.
 void CalculatorWindowTest::aSmallFontKeepsTheRequestedSize()
 {
     const QFont saved = QApplication::font();
@@ -429,7 +438,8 @@ void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt_data()
     QTest::newRow("Enter on Clear") << "clear_button" << int(Qt::Key_Enter) << QString();
 }
 
-// From a shown result and a form that now holds a bad date, so that either button changes it.
+// From a shown result and a form that now holds a bad date, so that either
+// button changes it.
 void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
 {
     QFETCH(QString, button);
@@ -465,8 +475,9 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
     // clang-format on
 }
 
-// A screen reader speaks what takes the focus, by its name, and then the names of the objects
-// that label it: the result line, labelled by the time pending line, says the whole outcome.
+// A screen reader speaks what takes the focus, by its name, and then the names
+// of the objects that label it: the result line, labelled by the time pending
+// line, says the whole outcome.
 void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
 {
     QFETCH(QString, dob);
@@ -498,8 +509,9 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
     QCOMPARE(line("time_pending_label"), time_pending);
 }
 
-// Tab from the first entry all the way round: an output line is a stop only while it shows text,
-// and only then can it take the focus at all, as assistive technology is told.
+// Tab from the first entry all the way round: an output line is a stop only
+// while it shows text, and only then can it take the focus at all, as assistive
+// technology is told.
 void CalculatorWindowTest::onlyOutputLinesWithTextAreTabStops()
 {
     const auto tab_stops = [this] {
@@ -558,7 +570,8 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome_data()
     // clang-format on
 }
 
-// Right after Calculate the result line has the focus: Copy there takes both lines at once.
+// Right after Calculate the result line has the focus: Copy there takes both
+// lines at once.
 void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
 {
     QFETCH(QString, dob);
@@ -577,8 +590,8 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     auto* output = widget<QLabel>(qPrintable(name));
 
     if (selection == "drag") {
-        // From the first character to just past the text's end less its last word, through the
-        // window, as the window system delivers a drag.
+        // From the first character to just past the text's end less its last word,
+        // through the window, as the window system delivers a drag.
         const QString text = output->text();
         const int width = output->fontMetrics().horizontalAdvance(copied);
         const int x = (output->width() - output->fontMetrics().horizontalAdvance(text)) / 2;
@@ -594,12 +607,16 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     }
 
     if (copied_with == "menu") {
-        QTimer::singleShot(0, this, [] {
+        // Fires inside the menu's own event loop, once it is open.
+        QTimer choose;
+        choose.setSingleShot(true);
+        connect(&choose, &QTimer::timeout, this, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             menu->actions().at(0)->trigger();
             menu->close();
         });
+        choose.start(0);
         QContextMenuEvent request(QContextMenuEvent::Mouse, output->rect().center(),
                                   output->mapToGlobal(output->rect().center()));
         QApplication::sendEvent(output, &request);
@@ -611,8 +628,9 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-// The menu of an output line, opened from the keyboard's Menu key: its texts and keys, Select
-// All from the first character, and no menu left behind once closed.
+// The menu of an output line, opened from the keyboard's Menu key: its texts
+// and keys, Select All from the first character, and no menu left behind once
+// closed.
 void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -624,9 +642,12 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QStringList texts;
     QList<QList<QKeySequence>> keys;
     bool copy_enabled = false;
-    QTimer::singleShot(0, this, [&] {
+    // Fires inside the menu's own event loop, once it is open.
+    QTimer inspect;
+    inspect.setSingleShot(true);
+    connect(&inspect, &QTimer::timeout, this, [&] {
         opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!opened)
+        if (opened.isNull())
             return;
         for (const QAction* action : opened->actions()) {
             texts << action->text();
@@ -636,6 +657,7 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
         opened->actions().at(1)->trigger();
         opened->close();
     });
+    inspect.start(0);
     // As the window system sends it: to the window, which hands it to the focus.
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(window->windowHandle(), &request);
@@ -659,8 +681,8 @@ void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame_data()
     QTest::newRow("Fusion, dark") << "Fusion" << true;
 }
 
-// Focused, the line is painted exactly as unfocused with the style's focus frame over it: the frame
-// shows, and nothing else, no caret.
+// Focused, the line is painted exactly as unfocused with the style's focus
+// frame over it: the frame shows, and nothing else, no caret.
 void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame()
 {
     QFETCH(QString, style);
@@ -725,8 +747,9 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
     // clang-format on
 }
 
-// What is pasted or dropped keeps every character but the line breaks; Calculate then judges
-// the date as it stands, and Undo takes the whole paste back.
+// What is pasted or dropped keeps every character but the line breaks;
+// Calculate then judges the date as it stands, and Undo takes the whole paste
+// back.
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 {
     QFETCH(QString, how);
@@ -787,7 +810,7 @@ void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
 
 void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
 {
-    const char* const captions[] = { "priority_date_label", "approval_date_label", "dob_label" };
+    const std::array captions = { "priority_date_label", "approval_date_label", "dob_label" };
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry(entry_names[i]));
         QVERIFY(field);
@@ -825,14 +848,14 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("no-break space for the space") << QString::fromUtf8("2024-01-\u00A05");
 }
 
-// Whatever an entry holds after the paste (a line edit caps its length and may drop or keep
-// control characters) is judged like typed text: the message, the texts untouched, and the next
-// valid calculation works.
+// Whatever an entry holds after the paste (a line edit caps its length and may
+// drop or keep control characters) is judged like typed text: the message, the
+// texts untouched, and the next valid calculation works.
 void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
 {
     QFETCH(QString, pasted);
 
-    const QString valid[] = { "2020-01-01", "2021-01-01", "2000-06-15" };
+    const std::array<QString, 3> valid = { "2020-01-01", "2021-01-01", "2000-06-15" };
     const auto entry_texts = [this] {
         QStringList texts;
         for (const char* name : entry_names)
@@ -887,8 +910,9 @@ void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
     verifyLayout();
 }
 
-// As the program runs it: the window is the last one open, closing it ends the event loop with
-// status 0, and destroying it takes every widget with it (the sanitizer build checks for leaks).
+// As the program runs it: the window is the last one open, closing it ends the
+// event loop with status 0, and destroying it takes every widget with it (the
+// sanitizer build checks for leaks).
 void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -901,7 +925,10 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
     give_up.setSingleShot(true);
     connect(&give_up, &QTimer::timeout, &give_up, [] { QCoreApplication::exit(1); });
     give_up.start(10'000);
-    QTimer::singleShot(0, window.get(), &QWidget::close);
+    QTimer close_soon;
+    close_soon.setSingleShot(true);
+    connect(&close_soon, &QTimer::timeout, window.get(), &QWidget::close);
+    close_soon.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
 

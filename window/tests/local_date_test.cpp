@@ -43,7 +43,7 @@ void LocalDateTest::cleanup()
 
 static QDate to_qdate(year_month_day date)
 {
-    return QDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    return { int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())) };
 }
 
 // The same instant is already the next day east of the date line and still the day before west
