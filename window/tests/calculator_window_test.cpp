@@ -25,6 +25,8 @@
 
 using namespace std::chrono;
 
+Q_DECLARE_METATYPE(year_month_day)
+
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
@@ -62,8 +64,6 @@ private slots:
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking();
     void tenThousandAlternatingPressesKeepTheFormRight();
     void closingTheWindowEndsTheLoopAndFreesEveryWidget();
-    void showsAFigureWhateverDateTheClockGives_data();
-    void showsAFigureWhateverDateTheClockGives();
 
 private:
     template<typename T> T* widget(const char* name) const
@@ -96,9 +96,8 @@ private:
         return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
                                                       : QString();
     }
-    // Where to aim a mouse event sent to the window, as the window system sends
-    // it: the window hands it to the widget under the pointer, or to the one a
-    // press is holding the mouse for.
+    // Where to aim a mouse event sent to the window, as the window system sends it: the window
+    // hands it to the widget under the pointer, or to the one a press is holding the mouse for.
     QPoint centreOf(const char* name) const
     {
         const QWidget* w = widget<QWidget>(name);
@@ -150,10 +149,9 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
     entry("dob_entry")->setText(dob);
 }
 
-// Every widget whole, inside the window, at its natural size, centred, each
-// directly below the one before, with 5 pixels either side of the time pending
-// line; the content exactly as high as the stack and its 10 pixel margins above
-// and below, and exactly as wide as its widest widget.
+// Every widget whole, inside the window, at its natural size, centred, each directly below the
+// one before, with 5 pixels either side of the time pending line; the content exactly as high as
+// the stack and its 10 pixel margins above and below, and exactly as wide as its widest widget.
 void CalculatorWindowTest::verifyLayout() const
 {
     QCoreApplication::processEvents();
@@ -184,8 +182,7 @@ void CalculatorWindowTest::verifyLayout() const
 void CalculatorWindowTest::startsEmptyWithTheWidgetsStackedAndCentred()
 {
     QCOMPARE(window->windowTitle(), QString("Datewell"));
-    // The icon's renditions are built in, each pixel as its PNG in desktop/icons
-    // has it.
+    // The icon's renditions are built in, each pixel as its PNG in desktop/icons has it.
     for (const int size : { DATEWELL_ICON_SIZES }) {
         const QImage shown = window->windowIcon().pixmap(size).toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
@@ -216,11 +213,13 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     QTest::addColumn<QString>("dob");
     QTest::addColumn<QString>("time_pending");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<year_month_day>("on");
 
     const auto row = [](const char* name, const char* priority, const char* approval,
-                        const char* dob, const char* time_pending, const QString& result) {
+                        const char* dob, const char* time_pending, const QString& result,
+                        year_month_day on = 2026y / December / 15) {
         QTest::newRow(name) << QString(priority) << QString(approval) << QString(dob)
-                            << QString(time_pending) << result;
+                            << QString(time_pending) << result << on;
     };
     const QString& invalid = invalid_message;
     // clang-format off
@@ -233,6 +232,11 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     row("bad priority date",    "2021-02-29", "2021-01-01", "2000-06-15",  "", invalid);
     row("bad approval date",    "2021-01-01", "2021/01/01", "2000-06-15",  "", invalid);
     row("bad birth date",       "2021-01-01", "2021-01-01", " 2000-06-15", "", invalid);
+    // Whatever date the clock gives, even outside the years a date can be typed in.
+    row("earliest today",       "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: -34769", year::min() / 1 / 1);
+    row("today in year zero",   "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: -2002", year { 0 } / 2 / 29);
+    row("today after 9999",     "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: 7998", year { 10000 } / 1 / 1);
+    row("latest today",         "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: 30766", year::max() / 12 / 31);
     // clang-format on
 }
 
@@ -243,7 +247,9 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage()
     QFETCH(QString, dob);
     QFETCH(QString, time_pending);
     QFETCH(QString, result);
+    QFETCH(year_month_day, on);
 
+    today = on;
     fill(priority, approval, dob);
     press("calculate_button");
 
@@ -275,9 +281,8 @@ void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus_data()
     QTest::newRow("after the message") << "not a date";
 }
 
-// Clicked with the mouse through the window: the press may give the button the
-// focus, as the style has it, and the click must leave the focus wherever the
-// press put it.
+// Clicked with the mouse through the window: the press may give the button the focus, as the
+// style has it, and the click must leave the focus wherever the press put it.
 void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
 {
     QFETCH(QString, dob);
@@ -309,8 +314,7 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing_data()
     QTest::newRow("Clear") << "clear_button";
 }
 
-// Dragging off a pressed button before letting go takes the press back: only a
-// click acts.
+// Dragging off a pressed button before letting go takes the press back: only a click acts.
 void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
 {
     QFETCH(QString, button);
@@ -323,8 +327,7 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
 
     QWindow* handle = window->windowHandle();
     const QPoint on = centreOf(qPrintable(button));
-    const QPoint off(on.x(),
-                     window->height() - 2); // in the bottom margin, on no widget
+    const QPoint off(on.x(), window->height() - 2); // in the bottom margin, on no widget
     QVERIFY(!window->childAt(off));
     QTest::mousePress(handle, Qt::LeftButton, {}, on);
     QCOMPARE(formTexts(), before); // a press alone does nothing
@@ -344,8 +347,7 @@ void CalculatorWindowTest::aPressReleasedOffTheButtonDoesNothing()
     }
 }
 
-// Spare height goes below the last line: when the window grows, nothing
-// stretches or moves.
+// Spare height goes below the last line: when the window grows, nothing stretches or moves.
 void CalculatorWindowTest::spareHeightGoesBelowAndNothingMoves()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -373,8 +375,7 @@ void CalculatorWindowTest::spareHeightGoesBelowAndNothingMoves()
     verifyLayout();
 }
 
-// Where the content fits, the window is the size it asks for; nothing larger is
-// imposed.
+// Where the content fits, the window is the size it asks for; nothing larger is imposed.
 void CalculatorWindowTest::aSmallFontKeepsTheRequestedSize()
 {
     const QFont saved = QApplication::font();
@@ -438,8 +439,7 @@ void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt_data()
     QTest::newRow("Enter on Clear") << "clear_button" << int(Qt::Key_Enter) << QString();
 }
 
-// From a shown result and a form that now holds a bad date, so that either
-// button changes it.
+// From a shown result and a form that now holds a bad date, so that either button changes it.
 void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
 {
     QFETCH(QString, button);
@@ -475,9 +475,8 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
     // clang-format on
 }
 
-// A screen reader speaks what takes the focus, by its name, and then the names
-// of the objects that label it: the result line, labelled by the time pending
-// line, says the whole outcome.
+// A screen reader speaks what takes the focus, by its name, and then the names of the objects
+// that label it: the result line, labelled by the time pending line, says the whole outcome.
 void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
 {
     QFETCH(QString, dob);
@@ -509,9 +508,8 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
     QCOMPARE(line("time_pending_label"), time_pending);
 }
 
-// Tab from the first entry all the way round: an output line is a stop only
-// while it shows text, and only then can it take the focus at all, as assistive
-// technology is told.
+// Tab from the first entry all the way round: an output line is a stop only while it shows text,
+// and only then can it take the focus at all, as assistive technology is told.
 void CalculatorWindowTest::onlyOutputLinesWithTextAreTabStops()
 {
     const auto tab_stops = [this] {
@@ -570,8 +568,7 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome_data()
     // clang-format on
 }
 
-// Right after Calculate the result line has the focus: Copy there takes both
-// lines at once.
+// Right after Calculate the result line has the focus: Copy there takes both lines at once.
 void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
 {
     QFETCH(QString, dob);
@@ -590,8 +587,8 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     auto* output = widget<QLabel>(qPrintable(name));
 
     if (selection == "drag") {
-        // From the first character to just past the text's end less its last word,
-        // through the window, as the window system delivers a drag.
+        // From the first character to just past the text's end less its last word, through the
+        // window, as the window system delivers a drag.
         const QString text = output->text();
         const int width = output->fontMetrics().horizontalAdvance(copied);
         const int x = (output->width() - output->fontMetrics().horizontalAdvance(text)) / 2;
@@ -628,9 +625,8 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-// The menu of an output line, opened from the keyboard's Menu key: its texts
-// and keys, Select All from the first character, and no menu left behind once
-// closed.
+// The menu of an output line, opened from the keyboard's Menu key: its texts and keys, Select
+// All from the first character, and no menu left behind once closed.
 void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -681,8 +677,8 @@ void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame_data()
     QTest::newRow("Fusion, dark") << "Fusion" << true;
 }
 
-// Focused, the line is painted exactly as unfocused with the style's focus
-// frame over it: the frame shows, and nothing else, no caret.
+// Focused, the line is painted exactly as unfocused with the style's focus frame over it: the frame
+// shows, and nothing else, no caret.
 void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame()
 {
     QFETCH(QString, style);
@@ -747,9 +743,8 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
     // clang-format on
 }
 
-// What is pasted or dropped keeps every character but the line breaks;
-// Calculate then judges the date as it stands, and Undo takes the whole paste
-// back.
+// What is pasted or dropped keeps every character but the line breaks; Calculate then judges
+// the date as it stands, and Undo takes the whole paste back.
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 {
     QFETCH(QString, how);
@@ -848,9 +843,9 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("no-break space for the space") << QString::fromUtf8("2024-01-\u00A05");
 }
 
-// Whatever an entry holds after the paste (a line edit caps its length and may
-// drop or keep control characters) is judged like typed text: the message, the
-// texts untouched, and the next valid calculation works.
+// Whatever an entry holds after the paste (a line edit caps its length and may drop or keep
+// control characters) is judged like typed text: the message, the texts untouched, and the next
+// valid calculation works.
 void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
 {
     QFETCH(QString, pasted);
@@ -888,8 +883,12 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
     verifyLayout();
 }
 
+// Nothing piles up either: no child object of the window, and no widget anywhere, is left over from
+// a press.
 void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
 {
+    qsizetype children = -1;
+    qsizetype widgets = -1;
     for (int round = 0; round < 5'000; ++round) {
         // Every third round has a bad birth date.
         const bool valid = round % 3 != 0;
@@ -906,13 +905,22 @@ void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
 
         press("clear_button");
         QCOMPARE(formTexts(), empty_form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Counted once a valid and an invalid round have run: a label makes its text control on
+        // its first selectable text.
+        if (round == 1) {
+            children = window->findChildren<QObject*>().size();
+            widgets = QApplication::allWidgets().size();
+        }
     }
+    QCOMPARE(window->findChildren<QObject*>().size(), children);
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
     verifyLayout();
 }
 
-// As the program runs it: the window is the last one open, closing it ends the
-// event loop with status 0, and destroying it takes every widget with it (the
-// sanitizer build checks for leaks).
+// As the program runs it: the window is the last one open, closing it ends the event loop with
+// status 0, and destroying it leaves no widget at all behind (one made without a parent would
+// stay; the sanitizer build checks the rest of the memory).
 void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -935,34 +943,8 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
     window.reset();
     for (const QPointer<QWidget>& w : widgets)
         QVERIFY(w.isNull());
-}
-
-void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("result");
-
-    // Born 2000-06-15, with a year and a leap day pending.
-    QTest::newRow("earliest") << int(year::min()) << 1 << 1 << "CSPA Age: -34769";
-    QTest::newRow("year zero") << 0 << 2 << 29 << "CSPA Age: -2002";
-    QTest::newRow("first after 9999") << 10000 << 1 << 1 << "CSPA Age: 7998";
-    QTest::newRow("latest") << int(year::max()) << 12 << 31 << "CSPA Age: 30766";
-}
-
-void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives()
-{
-    QFETCH(int, year);
-    QFETCH(int, month);
-    QFETCH(int, day);
-    QFETCH(QString, result);
-
-    today = std::chrono::year { year } / month / day;
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    press("calculate_button");
-    QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
-    QCOMPARE(line("result_label"), result);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::allWidgets().size(), 0);
 }
 
 QTEST_MAIN(CalculatorWindowTest)
