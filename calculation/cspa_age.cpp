@@ -33,7 +33,8 @@ std::optional<CspaFigures> cspa_figures(std::string_view priority_date_str,
         = std::chrono::sys_days { *approval_date } - std::chrono::sys_days { *priority_date };
     // floor, not truncation: a negative time pending adds years.
     const int pending_years = std::chrono::floor<cspa_years>(time_difference_days).count();
-    return CspaFigures { time_difference_days, age_on(*dob, today) - pending_years };
+    return CspaFigures { .time_pending = time_difference_days,
+                         .cspa_age = age_on(*dob, today) - pending_years };
 }
 
 } // namespace datewell

@@ -27,7 +27,7 @@ constexpr std::optional<unsigned> short_field(std::string_view field) noexcept
     if (field.size() == 1 && is_digit(field[0]) && field[0] != '0')
         return digit_value(field[0]);
     if (field.size() == 2 && is_digit(field[0]) && is_digit(field[1]))
-        return digit_value(field[0]) * 10 + digit_value(field[1]);
+        return (digit_value(field[0]) * 10) + digit_value(field[1]);
     return std::nullopt;
 }
 

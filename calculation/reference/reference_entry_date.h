@@ -12,6 +12,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace reference {
@@ -27,8 +28,9 @@ struct Date {
 // The parser's result in the reference's terms, for comparing the two.
 inline Date from_chrono(std::chrono::year_month_day date)
 {
-    return { static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-             static_cast<int>(static_cast<unsigned>(date.day())) };
+    return { .year = static_cast<int>(date.year()),
+             .month = static_cast<int>(static_cast<unsigned>(date.month())),
+             .day = static_cast<int>(static_cast<unsigned>(date.day())) };
 }
 
 inline int days_in_month(int year, int month)
@@ -64,7 +66,9 @@ inline std::optional<Date> entry_date(std::string_view text)
                 value = value * 10 + (c - '0');
         return value;
     };
-    const Date date { number(match[1]), number(match[2]), number(match[3]) };
+    const Date date { .year = number(match[1]),
+                      .month = number(match[2]),
+                      .day = number(match[3]) };
     if (date.year == 0 || date.day > days_in_month(date.year, date.month))
         return std::nullopt;
     return date;
@@ -74,23 +78,26 @@ inline std::optional<Date> entry_date(std::string_view text)
 inline std::vector<std::string> written_forms(const Date& date)
 {
     const auto two_digits = [](int n) {
-        return std::string { static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10) };
+        return std::string { static_cast<char>('0' + (n / 10)), static_cast<char>('0' + (n % 10)) };
     };
     const std::string year = two_digits(date.year / 100) + two_digits(date.year % 100);
 
     std::vector<std::string> months { two_digits(date.month) };
     if (date.month < 10)
-        months.push_back(std::string(1, static_cast<char>('0' + date.month)));
+        months.emplace_back(1, static_cast<char>('0' + date.month));
     std::vector<std::string> days { two_digits(date.day) };
     if (date.day < 10) {
-        days.push_back(std::string(1, static_cast<char>('0' + date.day)));
+        days.emplace_back(1, static_cast<char>('0' + date.day));
         days.push_back(std::string { ' ', static_cast<char>('0' + date.day) });
     }
 
     std::vector<std::string> forms;
     for (const auto& month : months)
-        for (const auto& day : days)
-            forms.push_back(year + '-' + month + '-' + day);
+        for (const auto& day : days) {
+            std::string form = year;
+            form.append(1, '-').append(month).append(1, '-').append(day);
+            forms.push_back(std::move(form));
+        }
     return forms;
 }
 

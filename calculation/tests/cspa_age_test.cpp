@@ -41,7 +41,7 @@ TEST(CspaFigures, SubtractsWholeDaysOf365FlooredTowardMinusInfinity)
         { "9999-12-31", "0001-01-01", -3652058, -10006 },
     };
     for (const auto& [priority, approval, days, years_subtracted] : cases) {
-        SCOPED_TRACE(priority + " to " + approval);
+        SCOPED_TRACE(std::string(priority).append(" to ").append(approval));
         const auto figures = datewell::cspa_figures(priority, approval, "2000-06-15", today);
         ASSERT_TRUE(figures.has_value());
         EXPECT_EQ(figures->time_pending.count(), days);

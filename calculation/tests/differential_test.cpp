@@ -58,7 +58,7 @@ private:
         const auto digits = [](int value, int width) {
             std::string out(static_cast<std::size_t>(width), '0');
             for (int i = width - 1; i >= 0; --i, value /= 10)
-                out[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+                out[static_cast<std::size_t>(i)] = static_cast<char>('0' + (value % 10));
             return out;
         };
         const int y = pick(0, 3) == 0 ? pick(0, 40) : pick(0, 9999);

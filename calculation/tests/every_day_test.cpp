@@ -68,13 +68,13 @@ public:
         }
     }
 
-    std::string_view view() const { return { text.data(), length }; }
+    [[nodiscard]] std::string_view view() const { return { text.data(), length }; }
 
 private:
     void put_two_digits(std::size_t at, int n)
     {
-        text[at] = static_cast<char>('0' + n / 10);
-        text[at + 1] = static_cast<char>('0' + n % 10);
+        text[at] = static_cast<char>('0' + (n / 10));
+        text[at + 1] = static_cast<char>('0' + (n % 10));
     }
 
     std::array<char, 12> text {};

@@ -20,9 +20,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 using namespace std::chrono;
+
+Q_DECLARE_METATYPE(year_month_day)
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -61,8 +64,6 @@ private slots:
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking();
     void tenThousandAlternatingPressesKeepTheFormRight();
     void closingTheWindowEndsTheLoopAndFreesEveryWidget();
-    void showsAFigureWhateverDateTheClockGives_data();
-    void showsAFigureWhateverDateTheClockGives();
 
 private:
     template<typename T> T* widget(const char* name) const
@@ -90,9 +91,10 @@ private:
     {
         QTest::keyClick(window->windowHandle(), key, modifiers);
     }
-    QString focusName() const
+    [[nodiscard]] static QString focusName()
     {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
+                                                      : QString();
     }
     // Where to aim a mouse event sent to the window, as the window system sends it: the window
     // hands it to the widget under the pointer, or to the one a press is holding the mouse for.
@@ -102,7 +104,7 @@ private:
         return w->mapTo(window.get(), w->rect().center());
     }
     // The three entries, then the two output lines.
-    QStringList formTexts() const
+    [[nodiscard]] QStringList formTexts() const
     {
         QStringList texts;
         for (const char* name : { "priority_date_entry", "approval_date_entry", "dob_entry" })
@@ -115,13 +117,12 @@ private:
     std::unique_ptr<datewell::CalculatorWindow> window;
 };
 
-static const char* const widget_order[]
+static const std::array widget_order
     = { "priority_date_label", "priority_date_entry", "approval_date_label", "approval_date_entry",
         "dob_label",           "dob_entry",           "calculate_button",    "clear_button",
         "time_pending_label",  "result_label" };
 
-static const char* const entry_names[]
-    = { "priority_date_entry", "approval_date_entry", "dob_entry" };
+static const std::array entry_names = { "priority_date_entry", "approval_date_entry", "dob_entry" };
 
 static const QStringList empty_form(5, QString());
 
@@ -212,11 +213,13 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     QTest::addColumn<QString>("dob");
     QTest::addColumn<QString>("time_pending");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<year_month_day>("on");
 
     const auto row = [](const char* name, const char* priority, const char* approval,
-                        const char* dob, const char* time_pending, const QString& result) {
+                        const char* dob, const char* time_pending, const QString& result,
+                        year_month_day on = 2026y / December / 15) {
         QTest::newRow(name) << QString(priority) << QString(approval) << QString(dob)
-                            << QString(time_pending) << result;
+                            << QString(time_pending) << result << on;
     };
     const QString& invalid = invalid_message;
     // clang-format off
@@ -229,6 +232,11 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage_data()
     row("bad priority date",    "2021-02-29", "2021-01-01", "2000-06-15",  "", invalid);
     row("bad approval date",    "2021-01-01", "2021/01/01", "2000-06-15",  "", invalid);
     row("bad birth date",       "2021-01-01", "2021-01-01", " 2000-06-15", "", invalid);
+    // Whatever date the clock gives, even outside the years a date can be typed in.
+    row("earliest today",       "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: -34769", year::min() / 1 / 1);
+    row("today in year zero",   "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: -2002", year { 0 } / 2 / 29);
+    row("today after 9999",     "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: 7998", year { 10000 } / 1 / 1);
+    row("latest today",         "2020-01-01", "2021-01-01", "2000-06-15",  "Time Pending: 366 days",     "CSPA Age: 30766", year::max() / 12 / 31);
     // clang-format on
 }
 
@@ -239,7 +247,9 @@ void CalculatorWindowTest::showsTheFiguresOrTheMessage()
     QFETCH(QString, dob);
     QFETCH(QString, time_pending);
     QFETCH(QString, result);
+    QFETCH(year_month_day, on);
 
+    today = on;
     fill(priority, approval, dob);
     press("calculate_button");
 
@@ -594,12 +604,16 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
     }
 
     if (copied_with == "menu") {
-        QTimer::singleShot(0, this, [] {
+        // Fires inside the menu's own event loop, once it is open.
+        QTimer choose;
+        choose.setSingleShot(true);
+        connect(&choose, &QTimer::timeout, this, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             menu->actions().at(0)->trigger();
             menu->close();
         });
+        choose.start(0);
         QContextMenuEvent request(QContextMenuEvent::Mouse, output->rect().center(),
                                   output->mapToGlobal(output->rect().center()));
         QApplication::sendEvent(output, &request);
@@ -624,9 +638,12 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QStringList texts;
     QList<QList<QKeySequence>> keys;
     bool copy_enabled = false;
-    QTimer::singleShot(0, this, [&] {
+    // Fires inside the menu's own event loop, once it is open.
+    QTimer inspect;
+    inspect.setSingleShot(true);
+    connect(&inspect, &QTimer::timeout, this, [&] {
         opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!opened)
+        if (opened.isNull())
             return;
         for (const QAction* action : opened->actions()) {
             texts << action->text();
@@ -636,6 +653,7 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
         opened->actions().at(1)->trigger();
         opened->close();
     });
+    inspect.start(0);
     // As the window system sends it: to the window, which hands it to the focus.
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(window->windowHandle(), &request);
@@ -787,7 +805,7 @@ void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
 
 void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
 {
-    const char* const captions[] = { "priority_date_label", "approval_date_label", "dob_label" };
+    const std::array captions = { "priority_date_label", "approval_date_label", "dob_label" };
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry(entry_names[i]));
         QVERIFY(field);
@@ -832,7 +850,7 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
 {
     QFETCH(QString, pasted);
 
-    const QString valid[] = { "2020-01-01", "2021-01-01", "2000-06-15" };
+    const std::array<QString, 3> valid = { "2020-01-01", "2021-01-01", "2000-06-15" };
     const auto entry_texts = [this] {
         QStringList texts;
         for (const char* name : entry_names)
@@ -865,8 +883,12 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking()
     verifyLayout();
 }
 
+// Nothing piles up either: no child object of the window, and no widget anywhere, is left over from
+// a press.
 void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
 {
+    qsizetype children = -1;
+    qsizetype widgets = -1;
     for (int round = 0; round < 5'000; ++round) {
         // Every third round has a bad birth date.
         const bool valid = round % 3 != 0;
@@ -883,12 +905,22 @@ void CalculatorWindowTest::tenThousandAlternatingPressesKeepTheFormRight()
 
         press("clear_button");
         QCOMPARE(formTexts(), empty_form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Counted once a valid and an invalid round have run: a label makes its text control on
+        // its first selectable text.
+        if (round == 1) {
+            children = window->findChildren<QObject*>().size();
+            widgets = QApplication::allWidgets().size();
+        }
     }
+    QCOMPARE(window->findChildren<QObject*>().size(), children);
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
     verifyLayout();
 }
 
 // As the program runs it: the window is the last one open, closing it ends the event loop with
-// status 0, and destroying it takes every widget with it (the sanitizer build checks for leaks).
+// status 0, and destroying it leaves no widget at all behind (one made without a parent would
+// stay; the sanitizer build checks the rest of the memory).
 void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
@@ -901,41 +933,18 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
     give_up.setSingleShot(true);
     connect(&give_up, &QTimer::timeout, &give_up, [] { QCoreApplication::exit(1); });
     give_up.start(10'000);
-    QTimer::singleShot(0, window.get(), &QWidget::close);
+    QTimer close_soon;
+    close_soon.setSingleShot(true);
+    connect(&close_soon, &QTimer::timeout, window.get(), &QWidget::close);
+    close_soon.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
 
     window.reset();
     for (const QPointer<QWidget>& w : widgets)
         QVERIFY(w.isNull());
-}
-
-void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives_data()
-{
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("result");
-
-    // Born 2000-06-15, with a year and a leap day pending.
-    QTest::newRow("earliest") << int(year::min()) << 1 << 1 << "CSPA Age: -34769";
-    QTest::newRow("year zero") << 0 << 2 << 29 << "CSPA Age: -2002";
-    QTest::newRow("first after 9999") << 10000 << 1 << 1 << "CSPA Age: 7998";
-    QTest::newRow("latest") << int(year::max()) << 12 << 31 << "CSPA Age: 30766";
-}
-
-void CalculatorWindowTest::showsAFigureWhateverDateTheClockGives()
-{
-    QFETCH(int, year);
-    QFETCH(int, month);
-    QFETCH(int, day);
-    QFETCH(QString, result);
-
-    today = std::chrono::year { year } / month / day;
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    press("calculate_button");
-    QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
-    QCOMPARE(line("result_label"), result);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::allWidgets().size(), 0);
 }
 
 QTEST_MAIN(CalculatorWindowTest)

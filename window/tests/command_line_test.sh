@@ -20,22 +20,35 @@ run() {
         timeout 10 "$program" "$@" > "$scratch/out" 2> "$scratch/err"
 }
 
+# ends_with_line_break FILE: true when FILE is not empty and its last byte is a line break.
+ends_with_line_break() { [ -s "$1" ] && [ -z "$(tail -c 1 "$1")" ]; }
+
 for option in --version -style=Fusion; do
     run "" "$option" --version
-    [ $? -eq 0 ] && [ "$(cat "$scratch/out")" = "datewell $version" ] && [ ! -s "$scratch/err" ] \
-        || fail "$option --version: $(cat "$scratch/out" "$scratch/err")"
+    status=$?
+    [ "$status" -eq 0 ] && printf 'datewell %s\n' "$version" | cmp -s - "$scratch/out" \
+        && [ ! -s "$scratch/err" ] || fail "$option --version: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
 done
 
+# The whole help: how it is called, the rule it states, the options, and its last line ended.
 for option in --help -h; do
     run "" "$option"
-    [ $? -eq 0 ] && head -n 1 "$scratch/out" | grep -q '^Usage: datewell ' \
-        && grep -q -- '--version' "$scratch/out" && grep -qF '(2024-3-5)' "$scratch/out" \
-        && [ ! -s "$scratch/err" ] || fail "$option: $(cat "$scratch/out" "$scratch/err")"
+    status=$?
+    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] \
+        && [ "$(head -n 1 "$scratch/out")" = "Usage: datewell [--help] [--version] [Qt options]" ] \
+        && grep -qF 'the age in whole years on' "$scratch/out" \
+        && grep -qF 'less the whole 365-day years of the time pending' "$scratch/out" \
+        && grep -qF '(2024-3-5)' "$scratch/out" \
+        && [ "$(sed -n '/^Options:$/,/^$/p' "$scratch/out")" = "$(printf '%s\n' 'Options:' \
+            '  -h, --help     show this help and exit' '  --version      show the version and exit')" ] \
+        && ends_with_line_break "$scratch/out" \
+        || fail "$option: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
 done
 
 # Each is refused whatever Qt options stand around it; Qt's own are taken, so the one named is ours.
+# --hostname and --verbose begin as --help and --version do; with two unknown, the first is named.
 for arguments in "--frobnicate" "-reverse --frobnicate -style Fusion" "-- -reverse" "extra.txt" \
-    "-stylesheet"; do
+    "-stylesheet" "--hostname" "--verbose" "--help=all" "--frobnicate extra.txt" "-h2"; do
     # shellcheck disable=SC2086 # the arguments are words on purpose
     run offscreen $arguments
     status=$?

@@ -8,13 +8,16 @@
 # clock is pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in
 # TZ=KIR-14, the birthday in the sample. The figures are read back as a user copies them: Ctrl+C
 # right after Calculate.
-# Closed by the window manager, the program ends with status 0.
-# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL
+# Closed by the window manager, the program ends with status 0. That X11 run is traced with strace
+# (but in a sanitizer build): it must create no socket but a local (AF_UNIX) one, so it opens no
+# network connection.
+# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL STRACE
 set -u
 program=$1
 libfaketime=$2
 openbox=$3
 wmctrl=$4
+strace=$5
 scratch="$(mktemp -d)"
 pids=()
 finish() {
@@ -77,7 +80,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start: $(cat "$scratch/xvfb.log")"; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+DISPLAY=":$(cat "$scratch/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=x11
 HOME="$scratch" "$openbox" --config-file /dev/null > "$scratch/openbox.log" 2>&1 &
@@ -86,12 +90,18 @@ within 20 "$wmctrl" -m > /dev/null 2>&1 \
     || { echo "no window manager: $(cat "$scratch/openbox.log")"; exit 1; }
 
 # 1797332400 is 2026-12-15 11:00:00 UTC; given as seconds, so that no time zone reads it.
+# LeakSanitizer cannot work under ptrace: a sanitizer build is checked for leaks here instead of
+# for sockets, which the other builds check.
+trace=("$strace" -f -qq -e trace=socket -e signal=none -o "$scratch/sockets")
+if ldd "$program" | grep -q libasan; then
+    trace=()
+fi
 # ASan would refuse to start behind a preloaded library.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME=@1797332400 \
-    "$program" > /dev/null 2> "$scratch/x11.err" &
+    "${trace[@]}" "$program" > /dev/null 2> "$scratch/x11.err" &
 app=$!
-pids+=($app)
+pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.err"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
@@ -123,5 +133,14 @@ else
     fail "closed by the window manager, the program did not end"
 fi
 [ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
-[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '${outcome//$'\n'/ / }', closed with status 0"
+sockets="not traced (sanitizer build)"
+if [ ${#trace[@]} -gt 0 ]; then
+    # The connection to the X server shows that the trace saw the program's sockets.
+    grep -q ' socket(AF_UNIX, ' "$scratch/sockets" \
+        || fail "strace saw no local socket: $(cat "$scratch/sockets")"
+    ! grep ' socket(' "$scratch/sockets" | grep -v ' socket(AF_UNIX, ' > "$scratch/network" \
+        || fail "sockets other than AF_UNIX created: $(cat "$scratch/network")"
+    sockets="only AF_UNIX sockets"
+fi
+[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '${outcome//$'\n'/ / }', closed with status 0; $sockets"
 exit "$failed"

@@ -24,6 +24,8 @@ expect() {
     [ "$(tail -n 1 "$scratch/stderr")" = \
         "datewell: cannot open a window (Qt started no platform plugin; its messages above say why)" ] \
         || ok=0
+    # The line is ended, so that a shell's prompt starts on a line of its own.
+    [ -z "$(tail -c 1 "$scratch/stderr")" ] || ok=0
     [ "$(grep -c '^datewell: ' "$scratch/stderr")" -eq 1 ] || ok=0
     ! grep -q 'Reinstalling the application' "$scratch/stderr" || ok=0
     for pattern in "$@"; do
