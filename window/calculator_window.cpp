@@ -171,10 +171,6 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     , result_label(make_output_line("result_label", this,
                                     [this](QLabel* line) { return text_to_copy(line); }))
 {
-    // Calculate gives the result line the focus, and a screen reader speaks a focused line with
-    // the line that labels it: the figures or the message are heard without moving there.
-    time_pending_label->setBuddy(result_label);
-
     // Stacked from the top at natural size and centred; spare height goes below the last line.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 10);
@@ -211,8 +207,23 @@ void CalculatorWindow::calculate_cspa_age()
         set_text_and_tab_stop(time_pending_label, QString());
         set_text_and_tab_stop(result_label, tr("Invalid input. Please check date formats."));
     }
+    name_result_line_by_outcome();
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
+}
+
+// Calculate gives the result line the focus, and a screen reader speaks the focused line's name:
+// named by the whole outcome, it says the figures or the message without moving there. Not by
+// making the time pending line its label: Orca 48 reads a focused object's labels once and keeps
+// what they said while it runs, so a later outcome would be heard with the first one's figure.
+void CalculatorWindow::name_result_line_by_outcome()
+{
+    QStringList outcome;
+    for (const QLabel* output : { time_pending_label, result_label })
+        if (!output->text().isEmpty())
+            outcome << output->text();
+    // Sends the name change itself, as the label's own text no longer does once a name is set.
+    result_label->setAccessibleName(outcome.join(QLatin1Char(' ')));
 }
 
 // The selection if there is one; else the whole outcome, both lines or the message alone.
@@ -234,6 +245,7 @@ void CalculatorWindow::clear_fields()
     dob_entry->clear();
     set_text_and_tab_stop(time_pending_label, QString());
     set_text_and_tab_stop(result_label, QString());
+    name_result_line_by_outcome();
 }
 
 } // namespace datewell

@@ -28,6 +28,7 @@ public:
 
 private:
     QString text_to_copy(QLabel* line) const;
+    void name_result_line_by_outcome();
 
     TodayFunction today;
 

@@ -48,8 +48,10 @@ private slots:
     void enterInAFieldDoesNotCalculate();
     void returnOrEnterOnAFocusedButtonPressesIt_data();
     void returnOrEnterOnAFocusedButtonPressesIt();
-    void outcomeTakesTheFocusAndIsSpokenWithItsLabel_data();
-    void outcomeTakesTheFocusAndIsSpokenWithItsLabel();
+    void outcomeTakesTheFocusAndIsSpokenWhole_data();
+    void outcomeTakesTheFocusAndIsSpokenWhole();
+    void aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure_data();
+    void aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure();
     void onlyOutputLinesWithTextAreTabStops();
     void copyTakesTheSelectionOrTheWholeOutcome_data();
     void copyTakesTheSelectionOrTheWholeOutcome();
@@ -127,6 +129,40 @@ static const std::array entry_names = { "priority_date_entry", "approval_date_en
 static const QStringList empty_form(5, QString());
 
 static const QString invalid_message = QStringLiteral("Invalid input. Please check date formats.");
+
+// What a screen reader says for the object that has the focus: the names of the objects that
+// label it, then its own name. As Orca 48 does, it reads an object's labels once and keeps what
+// they said for as long as it runs. (Qt's offscreen platform sends no accessibility events, so
+// it asks for the focus rather than being told.)
+class ScreenReader {
+public:
+    QString speakFocus(QWidget* window)
+    {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        QAccessibleInterface* focused = root ? root->focusChild() : nullptr;
+        focus = focused ? focused->object() : nullptr;
+        return focused ? speak(focused) : QString();
+    }
+    QString speak(QAccessibleInterface* iface)
+    {
+        QObject* object = iface->object();
+        if (!labels.contains(object)) {
+            QStringList names;
+            for (const auto& relation : iface->relations(QAccessible::Label))
+                names << relation.first->text(QAccessible::Name);
+            labels.insert(object, names.join(QLatin1Char(' ')));
+        }
+        QStringList words { labels.value(object), iface->text(QAccessible::Name) };
+        words.removeAll(QString());
+        return words.join(QLatin1Char(' '));
+    }
+
+    // The object it last found focused.
+    QObject* focus = nullptr;
+
+private:
+    QHash<QObject*, QString> labels;
+};
 
 void CalculatorWindowTest::init()
 {
@@ -458,7 +494,7 @@ void CalculatorWindowTest::returnOrEnterOnAFocusedButtonPressesIt()
         QCOMPARE(formTexts(), empty_form);
 }
 
-void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
+void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWhole_data()
 {
     QTest::addColumn<QString>("dob");
     QTest::addColumn<QString>("pressed_with");
@@ -475,15 +511,15 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel_data()
     // clang-format on
 }
 
-// A screen reader speaks what takes the focus, by its name, and then the names of the objects
-// that label it: the result line, labelled by the time pending line, says the whole outcome.
-void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
+// A screen reader speaks what takes the focus: the result line says the whole outcome.
+void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWhole()
 {
     QFETCH(QString, dob);
     QFETCH(QString, pressed_with);
     QFETCH(QString, time_pending);
     QFETCH(QString, result);
 
+    ScreenReader reader;
     fill("2020-01-01", "2021-01-01", dob);
     entry("dob_entry")->setFocus();
     if (pressed_with == "mouse") {
@@ -499,13 +535,66 @@ void CalculatorWindowTest::outcomeTakesTheFocusAndIsSpokenWithItsLabel()
     QVERIFY(focused);
     QCOMPARE(focused->object(), widget<QLabel>("result_label"));
     QVERIFY(focused->state().focused);
-    QCOMPARE(focused->text(QAccessible::Name), result);
-
-    const auto labels = focused->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), widget<QLabel>("time_pending_label"));
-    QCOMPARE(labels.first().first->text(QAccessible::Name), time_pending);
+    const QString outcome = time_pending.isEmpty() ? result : time_pending + ' ' + result;
+    QCOMPARE(reader.speakFocus(window.get()), outcome);
     QCOMPARE(line("time_pending_label"), time_pending);
+    QCOMPARE(line("result_label"), result);
+}
+
+void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure_data()
+{
+    QTest::addColumn<QStringList>("priority_dates");
+    QTest::addColumn<QStringList>("dobs");
+    QTest::addColumn<QStringList>("heard");
+
+    const QString figures = "Time Pending: 366 days CSPA Age: 25";
+    const QString other_figures = "Time Pending: 731 days CSPA Age: 24";
+    const QString& invalid = invalid_message;
+    // Approval on 2021-01-01 each time; "clear" presses Clear instead of Calculate.
+    // clang-format off
+    QTest::newRow("figures, then the message")
+        << QStringList { "2020-01-01", "2020-01-01" } << QStringList { "2000-06-15", "2000-06-31" }
+        << QStringList { figures, invalid };
+    QTest::newRow("figures, then other figures")
+        << QStringList { "2020-01-01", "2019-01-01" } << QStringList { "2000-06-15", "2000-06-15" }
+        << QStringList { figures, other_figures };
+    QTest::newRow("the message, then figures")
+        << QStringList { "2020-01-01", "2020-01-01" } << QStringList { "2000-06-31", "2000-06-15" }
+        << QStringList { invalid, figures };
+    QTest::newRow("figures, the message, other figures")
+        << QStringList { "2020-01-01", "2020-01-01", "2019-01-01" }
+        << QStringList { "2000-06-15", "x", "2000-06-15" }
+        << QStringList { figures, invalid, other_figures };
+    QTest::newRow("figures, Clear, other figures")
+        << QStringList { "2020-01-01", "clear", "2019-01-01" }
+        << QStringList { "2000-06-15", "", "2000-06-15" }
+        << QStringList { figures, "", other_figures };
+    // clang-format on
+}
+
+// One screen reader hears one press after another in the same window, and must hear each outcome
+// as it is now, not a figure an earlier press showed.
+void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure()
+{
+    QFETCH(QStringList, priority_dates);
+    QFETCH(QStringList, dobs);
+    QFETCH(QStringList, heard);
+
+    ScreenReader reader;
+    for (qsizetype i = 0; i < heard.size(); ++i) {
+        if (priority_dates[i] == "clear") {
+            press("clear_button");
+            // The emptied result line says nothing, should a reader's review move there.
+            QCOMPARE(
+                reader.speak(QAccessible::queryAccessibleInterface(widget<QLabel>("result_label"))),
+                heard[i]);
+            continue;
+        }
+        fill(priority_dates[i], "2021-01-01", dobs[i]);
+        press("calculate_button");
+        QCOMPARE(reader.speakFocus(window.get()), heard[i]);
+        QCOMPARE(reader.focus, widget<QLabel>("result_label"));
+    }
 }
 
 // Tab from the first entry all the way round: an output line is a stop only while it shows text,
@@ -814,11 +903,13 @@ void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
 
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     press("calculate_button");
-    for (const char* name : { "time_pending_label", "result_label" }) {
-        QAccessibleInterface* output = QAccessible::queryAccessibleInterface(widget<QLabel>(name));
-        QVERIFY(output);
-        QCOMPARE(output->text(QAccessible::Name), line(name));
-    }
+    // The result line is named by the whole outcome, so it says both lines on its own.
+    const auto name = [this](const char* output) {
+        return QAccessible::queryAccessibleInterface(widget<QLabel>(output))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(name("time_pending_label"), line("time_pending_label"));
+    QCOMPARE(name("result_label"), line("time_pending_label") + ' ' + line("result_label"));
 }
 
 void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data()
