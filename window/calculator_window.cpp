@@ -37,10 +37,12 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
 
 // Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
 // a good date yet fail: the break is invisible in one line. The paste or drop is taken back and
-// made again without its line breaks, as one step that Undo takes back. Nothing else is changed.
-void drop_line_breaks(QLineEdit* entry)
+// made again without its line breaks, as one step that Undo takes back. Nothing else is changed;
+// what brings nothing but line breaks is simply taken back.
+void drop_line_breaks(QLineEdit* entry, const QString& edited)
 {
-    const QString edited = entry->text();
+    if (entry->text() != edited)
+        return; // edited again since; that edit brings its own clean-up if it needs one
     entry->undo();
     const QString before = entry->text();
     // The edit replaced before[start, before.size() - end) with edited[start, edited.size() - end).
@@ -51,8 +53,11 @@ void drop_line_breaks(QLineEdit* entry)
     while (end < before.size() - start && end < edited.size() - start
            && before[before.size() - 1 - end] == edited[edited.size() - 1 - end])
         ++end;
-    QString inserted = edited.mid(start, edited.size() - end - start);
+    const QString arrived = edited.mid(start, edited.size() - end - start);
+    QString inserted = arrived;
     inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (inserted.isEmpty() && !arrived.isEmpty())
+        return;
     entry->setSelection(int(start), int(before.size() - end - start));
     entry->insert(inserted);
 }
@@ -63,9 +68,12 @@ QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
+    // Once the edit is complete: an entry edited from inside textEdited still emits the outer
+    // edit's textChanged afterwards, with the line breaks that are no longer there.
     QObject::connect(entry, &QLineEdit::textEdited, entry, [entry](const QString& text) {
         if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-            drop_line_breaks(entry);
+            QMetaObject::invokeMethod(
+                entry, [entry, text] { drop_line_breaks(entry, text); }, Qt::QueuedConnection);
     });
     return entry;
 }

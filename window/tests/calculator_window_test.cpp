@@ -713,20 +713,28 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
     QTest::addColumn<int>("selection_length");
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("caret");
 
     // clang-format off
-    QTest::newRow("pasted with CR LF")          << "paste" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
-    QTest::newRow("pasted with LF")             << "paste" << "" << 0 << 0 << "2019-03-14\n" << "2019-03-14";
-    QTest::newRow("pasted with a CR inside")    << "paste" << "" << 0 << 0 << "2019-03\r-14" << "2019-03-14";
-    QTest::newRow("pasted over a selection")    << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14";
-    QTest::newRow("pasted, same text around")   << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14";
-    QTest::newRow("a trailing space stays")     << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 ";
-    QTest::newRow("dropped with CR LF")         << "drop" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
+    QTest::newRow("pasted with CR LF")                 << "paste" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14" << 10;
+    QTest::newRow("pasted with LF")                    << "paste" << "" << 0 << 0 << "2019-03-14\n" << "2019-03-14" << 10;
+    QTest::newRow("pasted with a CR inside")           << "paste" << "" << 0 << 0 << "2019-03\r-14" << "2019-03-14" << 10;
+    QTest::newRow("at the start, break at its end")    << "paste" << "-14" << 0 << 0 << "2019-03\n" << "2019-03-14" << 7;
+    QTest::newRow("inside, break at its end")          << "paste" << "2019--14" << 5 << 0 << "-03\n" << "2019--03-14" << 9;
+    QTest::newRow("inside, break in its middle")       << "paste" << "2019-14" << 5 << 0 << "03\n-" << "2019-03-14" << 8;
+    QTest::newRow("at the end, break at its start")    << "paste" << "2019-03-" << 8 << 0 << "\r\n14" << "2019-03-14" << 10;
+    QTest::newRow("over a selection")                  << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14" << 7;
+    QTest::newRow("same text around")                  << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14" << 8;
+    QTest::newRow("a trailing space stays")            << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 " << 11;
+    QTest::newRow("line breaks alone")                 << "paste" << "2019-03-14" << 4 << 0 << "\r\n" << "2019-03-14" << 4;
+    QTest::newRow("line breaks alone over a selection") << "paste" << "2019-03-14" << 5 << 2 << "\n" << "2019-03-14" << 7;
+    QTest::newRow("dropped with CR LF")                << "drop" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14" << 10;
     // clang-format on
 }
 
-// What is pasted or dropped keeps every character but the line breaks; Calculate then judges
-// the date as it stands, and Undo takes the whole paste back.
+// What is pasted or dropped keeps every character but the line breaks, where it was put, with the
+// caret after it; the entry's last textChanged is the text it holds; Calculate then judges the
+// date as it stands, and Undo takes the whole paste back. Line breaks alone change nothing.
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 {
     QFETCH(QString, how);
@@ -735,6 +743,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QFETCH(int, selection_length);
     QFETCH(QString, arriving);
     QFETCH(QString, held);
+    QFETCH(int, caret);
 
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     QLineEdit* priority = entry("priority_date_entry");
@@ -742,6 +751,18 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     priority->clear(); // as Undo's step to go back to, like what is typed next
     QTest::keyClicks(priority, before);
     priority->setSelection(selection_start, selection_length);
+    QSignalSpy changes(priority, &QLineEdit::textChanged);
+    // Whatever the entry does once an edit is done has been done.
+    const auto settle = [priority] {
+        const bool clean = QTest::qWaitFor([priority] {
+            return !priority->text().contains('\n') && !priority->text().contains('\r');
+        });
+        QCoreApplication::processEvents();
+        return clean;
+    };
+    const auto last_change = [&changes] {
+        return changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString();
+    };
 
     if (how == "paste") {
         QGuiApplication::clipboard()->setText(arriving);
@@ -757,7 +778,20 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(priority, &drop);
     }
+    QVERIFY(!changes.isEmpty()); // the edit itself was made
+    QVERIFY(settle());
     QCOMPARE(priority->text(), held);
+    QCOMPARE(last_change(), held);
+    QCOMPARE(priority->cursorPosition(), caret);
+
+    if (held == before) {
+        // Nothing to take back; Redo brings no line break back either.
+        type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(settle());
+        QCOMPARE(priority->text(), before);
+        QCOMPARE(last_change(), before);
+        return;
+    }
 
     press("calculate_button");
     if (held == "2019-03-14") {
@@ -769,9 +803,13 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 
     priority->setFocus();
     type(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(settle());
     QCOMPARE(priority->text(), before);
+    QCOMPARE(last_change(), before);
     type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(settle());
     QCOMPARE(priority->text(), held);
+    QCOMPARE(last_change(), held);
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
