@@ -8,13 +8,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
@@ -78,27 +79,52 @@ QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     return entry;
 }
 
-// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
-// edited. While it has the focus it shows the style's focus frame instead, as a check box does.
-class OutputLine : public QLabel {
+// The style's focus frame, drawn around the line it frames and never over it: the focus rectangle
+// of some styles (Fusion) tints what it covers, and over text that reads as a selection. Outside
+// the layout, it takes no room and moves nothing.
+class FrameAround : public QFocusFrame {
 public:
-    using QLabel::QLabel;
+    using QFocusFrame::QFocusFrame;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent* /*event*/) override
     {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
+        if (!widget())
             return;
         QStylePainter painter(this);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        // The focus comes here from Calculate, not from the user moving it, and styles such as
-        // Fusion draw the frame only after a move from the keyboard: it is shown all the same.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.backgroundColor = palette().color(backgroundRole());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        QStyleOption option;
+        initStyleOption(&option);
+        const QRect framed(mapFromGlobal(widget()->mapToGlobal(QPoint(0, 0))), widget()->size());
+        painter.setClipRegion(QRegion(rect()).subtracted(framed));
+        painter.drawControl(QStyle::CE_FocusFrame, option);
     }
+};
+
+// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
+// edited. While it has the focus a frame shows around it instead.
+class OutputLine : public QLabel {
+public:
+    explicit OutputLine(QWidget* parent)
+        : QLabel(parent)
+        , frame(new FrameAround(parent))
+    {
+        frame->hide();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        frame->setWidget(this);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        frame->setWidget(nullptr);
+    }
+
+private:
+    QFocusFrame* frame;
 };
 
 // Empty, an output line is no stop on the Tab chain and offers nothing to copy; holding text, it

@@ -12,15 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleFactory>
-#include <QStyleOptionFocusRect>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using namespace std::chrono;
 
@@ -51,8 +50,8 @@ private slots:
     void copyTakesTheSelectionOrTheWholeOutcome_data();
     void copyTakesTheSelectionOrTheWholeOutcome();
     void theOutputMenuOffersCopyAndSelectAll();
-    void aFocusedOutputLineShowsTheStyleFocusFrame_data();
-    void aFocusedOutputLineShowsTheStyleFocusFrame();
+    void aFocusedOutputLineIsFramedNotTinted_data();
+    void aFocusedOutputLineIsFramedNotTinted();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
     void readsTheLocalDateOnEveryPress();
@@ -650,59 +649,108 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QTRY_VERIFY(opened.isNull());
 }
 
-void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame_data()
+void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("Fusion") << "Fusion" << false;
-    QTest::newRow("Windows") << "Windows" << false;
-    QTest::newRow("Fusion, dark") << "Fusion" << true;
+    QTest::addColumn<bool>("right_to_left");
+    QTest::addColumn<QString>("pressed_with");
+
+    // clang-format off
+    QTest::newRow("Fusion, mouse")                       << "Fusion" << false << false << "mouse";
+    QTest::newRow("Fusion, Space")                       << "Fusion" << false << false << "Space";
+    QTest::newRow("Fusion, dark, right to left, Return") << "Fusion" << true << true << "Return";
+    QTest::newRow("Fusion, dark, mouse")                 << "Fusion" << true << false << "mouse";
+    QTest::newRow("Windows, right to left, mouse")       << "Windows" << false << true << "mouse";
+    QTest::newRow("Windows, dark, Space")                << "Windows" << true << false << "Space";
+    // clang-format on
 }
 
-// Focused, the line is painted exactly as unfocused with the style's focus frame over it: the frame
-// shows, and nothing else, no caret.
-void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame()
+// The result line after Calculate, focused and then not, as the window shows it: its text is
+// drawn, the very same pixels either way (a tint over them would read as a selection), and a frame
+// shows around it while it has the focus, on every side, without moving or resizing anything.
+void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
 {
     QFETCH(QString, style);
     QFETCH(bool, dark);
+    QFETCH(bool, right_to_left);
+    QFETCH(QString, pressed_with);
 
-    std::unique_ptr<QStyle> chosen(QStyleFactory::create(style));
-    QVERIFY(chosen);
-    auto* output = widget<QLabel>("result_label");
-    output->setStyle(chosen.get());
-    const auto restore = qScopeGuard([output] { output->setStyle(nullptr); });
+    const QString saved_style = QApplication::style()->name();
+    QVERIFY(QApplication::setStyle(style));
+    const auto restore = qScopeGuard([saved_style] { QApplication::setStyle(saved_style); });
     if (dark) {
-        QPalette palette = output->palette();
-        palette.setColor(QPalette::Window, Qt::black);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
         palette.setColor(QPalette::WindowText, Qt::white);
-        output->setPalette(palette);
+        window->setPalette(palette);
     }
+    if (right_to_left)
+        window->setLayoutDirection(Qt::RightToLeft);
 
     fill("2020-01-01", "2021-01-01", "2000-06-15");
-    press("calculate_button");
+    entry("dob_entry")->setFocus();
+    if (pressed_with == "mouse") {
+        press("calculate_button");
+    } else {
+        widget<QPushButton>("calculate_button")->setFocus();
+        type(pressed_with == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
     QCOMPARE(focusName(), QString("result_label"));
     // Keys that would move a caret into view, were there one.
     type(Qt::Key_End);
     type(Qt::Key_Left);
-    QCoreApplication::processEvents();
-    const QImage focused = output->grab().toImage();
-
+    const auto shown = [this] {
+        QCoreApplication::processEvents();
+        const auto text = [](const QRect& box) {
+            return QString("%1,%2 %3x%4")
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height());
+        };
+        QStringList boxes { text(window->geometry()),
+                            text(QRect(QPoint(), window->layout()->sizeHint())) };
+        for (const char* name : widget_order)
+            boxes << QString(name) + " " + text(widget<QWidget>(name)->geometry());
+        return std::pair(window->grab().toImage(), boxes);
+    };
+    const auto [focused, focused_layout] = shown();
     entry("dob_entry")->setFocus();
-    QCoreApplication::processEvents();
-    const QImage unfocused = output->grab().toImage();
+    const auto [unfocused, unfocused_layout] = shown();
+    QCOMPARE(focused_layout, unfocused_layout);
 
-    QImage expected = unfocused;
-    {
-        QPainter painter(&expected);
-        painter.scale(expected.devicePixelRatio(), expected.devicePixelRatio());
-        QStyleOptionFocusRect frame;
-        frame.initFrom(output);
-        frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        frame.backgroundColor = output->palette().color(output->backgroundRole());
-        chosen->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, output);
-    }
-    QVERIFY(expected != unfocused); // else the style draws no frame and this shows nothing
-    QCOMPARE(focused, expected);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    QCOMPARE(focused.devicePixelRatio(), scale.toDouble());
+    const qreal ratio = focused.devicePixelRatio();
+    const QRect line_box = widget<QLabel>("result_label")->geometry();
+    const QRect pixels(line_box.topLeft() * ratio, line_box.size() * ratio);
+    // The window's own background, from its bottom margin, where no widget is.
+    const QRgb background = unfocused.pixel(1, unfocused.height() - 2);
+
+    QRect text;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (unfocused.pixel(x, y) != background)
+                text |= QRect(x, y, 1, 1);
+    QVERIFY2(!text.isEmpty(), "no text drawn");
+    QCOMPARE(focused.copy(text), unfocused.copy(text));
+
+    // Changed by the focus near the line (the entry that took it changes too): a frame, seen on
+    // every side of the text.
+    const QRect near
+        = pixels.adjusted(-8 * ratio, -8 * ratio, 8 * ratio, 8 * ratio).intersected(focused.rect());
+    bool left = false, right = false, above = false, below = false;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            left |= x < text.left();
+            right |= x > text.right();
+            above |= y < text.top();
+            below |= y > text.bottom();
+        }
+    QVERIFY2(left && right && above && below, "no frame all around the text");
 }
 
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
