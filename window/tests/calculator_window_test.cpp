@@ -50,6 +50,7 @@ private slots:
     void copyTakesTheSelectionOrTheWholeOutcome_data();
     void copyTakesTheSelectionOrTheWholeOutcome();
     void theOutputMenuOffersCopyAndSelectAll();
+    void copyIsDisabledOnAnEmptyLine();
     void aFocusedOutputLineIsFramedNotTinted_data();
     void aFocusedOutputLineIsFramedNotTinted();
     void lineBreaksArePastedOrDroppedAway_data();
@@ -551,6 +552,7 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome_data()
     QTest::newRow("nothing selected, Ctrl+Insert on time pending") << "2000-06-15" << "time_pending_label" << "none" << "Ctrl+Insert" << both;
     QTest::newRow("nothing selected, menu on time pending")       << "2000-06-15" << "time_pending_label" << "none" << "menu" << both;
     QTest::newRow("the message alone")                            << "2000-06-31" << "result_label" << "none" << "Ctrl+C" << invalid_message;
+    QTest::newRow("clicked, Ctrl+C on time pending")              << "2000-06-15" << "time_pending_label" << "click" << "Ctrl+C" << both;
     QTest::newRow("dragged over a part, Ctrl+C")                  << "2000-06-15" << "time_pending_label" << "drag" << "Ctrl+C" << "Time Pending";
     QTest::newRow("dragged over a part, menu")                    << "2000-06-15" << "result_label" << "drag" << "menu" << "CSPA Age";
     QTest::newRow("Ctrl+A, then Ctrl+C")                          << "2000-06-15" << "result_label" << "Ctrl+A" << "Ctrl+C" << "CSPA Age: 25";
@@ -587,6 +589,9 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
         QTest::mouseMove(window->windowHandle(), end);
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, end);
         QCOMPARE(output->selectedText(), copied);
+    } else if (selection == "click") {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(qPrintable(name)));
+        QVERIFY(!output->hasSelectedText());
     } else if (selection == "Ctrl+A") {
         type(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(output->selectedText(), output->text());
@@ -603,7 +608,10 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
                                   output->mapToGlobal(output->rect().center()));
         QApplication::sendEvent(output, &request);
     } else {
-        if (focusName() != name)
+        // A click or a drag in a line gives it the focus, so that the keys copy from there.
+        if (selection == "click" || selection == "drag")
+            QCOMPARE(focusName(), name);
+        else if (focusName() != name)
             output->setFocus();
         type(copied_with == "Ctrl+C" ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
     }
@@ -647,6 +655,43 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QCOMPARE(output->selectionStart(), 0);
     QCOMPARE(output->selectedText(), QString("Time Pending: 366 days"));
     QTRY_VERIFY(opened.isNull());
+}
+
+// Where a click on a button leaves the focus where it was (as on macOS), an output line can keep
+// it after Clear empties it: Copy there offers nothing and leaves the clipboard alone.
+void CalculatorWindowTest::copyIsDisabledOnAnEmptyLine()
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    auto* output = widget<QLabel>("time_pending_label");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf("time_pending_label"));
+    QCOMPARE(focusName(), QString("time_pending_label"));
+    widget<QPushButton>("clear_button")->setFocusPolicy(Qt::TabFocus);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf("clear_button"));
+    QCOMPARE(formTexts(), empty_form);
+    QCOMPARE(focusName(), QString("time_pending_label"));
+
+    QGuiApplication::clipboard()->setText("before");
+    type(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+
+    QStringList offered;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        for (const QAction* action : menu->actions())
+            if (action->isEnabled())
+                offered << action->text();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(output, &request);
+    QVERIFY(opened);
+    QVERIFY2(!offered.contains("&Copy"), qPrintable(offered.join(", ")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
 }
 
 void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted_data()
