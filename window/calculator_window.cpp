@@ -8,13 +8,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
@@ -37,10 +38,12 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
 
 // Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
 // a good date yet fail: the break is invisible in one line. The paste or drop is taken back and
-// made again without its line breaks, as one step that Undo takes back. Nothing else is changed.
-void drop_line_breaks(QLineEdit* entry)
+// made again without its line breaks, as one step that Undo takes back. Nothing else is changed;
+// what brings nothing but line breaks is simply taken back.
+void drop_line_breaks(QLineEdit* entry, const QString& edited)
 {
-    const QString edited = entry->text();
+    if (entry->text() != edited)
+        return; // edited again since; that edit brings its own clean-up if it needs one
     entry->undo();
     const QString before = entry->text();
     // The edit replaced before[start, before.size() - end) with edited[start, edited.size() - end).
@@ -51,8 +54,11 @@ void drop_line_breaks(QLineEdit* entry)
     while (end < before.size() - start && end < edited.size() - start
            && before[before.size() - 1 - end] == edited[edited.size() - 1 - end])
         ++end;
-    QString inserted = edited.mid(start, edited.size() - end - start);
+    const QString arrived = edited.mid(start, edited.size() - end - start);
+    QString inserted = arrived;
     inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (inserted.isEmpty() && !arrived.isEmpty())
+        return;
     entry->setSelection(int(start), int(before.size() - end - start));
     entry->insert(inserted);
 }
@@ -63,34 +69,62 @@ QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
+    // Once the edit is complete: an entry edited from inside textEdited still emits the outer
+    // edit's textChanged afterwards, with the line breaks that are no longer there.
     QObject::connect(entry, &QLineEdit::textEdited, entry, [entry](const QString& text) {
         if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-            drop_line_breaks(entry);
+            QMetaObject::invokeMethod(
+                entry, [entry, text] { drop_line_breaks(entry, text); }, Qt::QueuedConnection);
     });
     return entry;
 }
 
-// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
-// edited. While it has the focus it shows the style's focus frame instead, as a check box does.
-class OutputLine : public QLabel {
+// The style's focus frame, drawn around the line it frames and never over it: the focus rectangle
+// of some styles (Fusion) tints what it covers, and over text that reads as a selection. Outside
+// the layout, it takes no room and moves nothing.
+class FrameAround : public QFocusFrame {
 public:
-    using QLabel::QLabel;
+    using QFocusFrame::QFocusFrame;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent* /*event*/) override
     {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
+        if (!widget())
             return;
         QStylePainter painter(this);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        // The focus comes here from Calculate, not from the user moving it, and styles such as
-        // Fusion draw the frame only after a move from the keyboard: it is shown all the same.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.backgroundColor = palette().color(backgroundRole());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        QStyleOption option;
+        initStyleOption(&option);
+        const QRect framed(mapFromGlobal(widget()->mapToGlobal(QPoint(0, 0))), widget()->size());
+        painter.setClipRegion(QRegion(rect()).subtracted(framed));
+        painter.drawControl(QStyle::CE_FocusFrame, option);
     }
+};
+
+// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
+// edited. While it has the focus a frame shows around it instead.
+class OutputLine : public QLabel {
+public:
+    explicit OutputLine(QWidget* parent)
+        : QLabel(parent)
+        , frame(new FrameAround(parent))
+    {
+        frame->hide();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        frame->setWidget(this);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        frame->setWidget(nullptr);
+    }
+
+private:
+    QFocusFrame* frame;
 };
 
 // Empty, an output line is no stop on the Tab chain and offers nothing to copy; holding text, it

@@ -12,16 +12,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleFactory>
-#include <QStyleOptionFocusRect>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace std::chrono;
 
@@ -56,8 +55,9 @@ private slots:
     void copyTakesTheSelectionOrTheWholeOutcome_data();
     void copyTakesTheSelectionOrTheWholeOutcome();
     void theOutputMenuOffersCopyAndSelectAll();
-    void aFocusedOutputLineShowsTheStyleFocusFrame_data();
-    void aFocusedOutputLineShowsTheStyleFocusFrame();
+    void copyIsDisabledOnAnEmptyLine();
+    void aFocusedOutputLineIsFramedNotTinted_data();
+    void aFocusedOutputLineIsFramedNotTinted();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
     void readsTheLocalDateOnEveryPress();
@@ -651,6 +651,7 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome_data()
     QTest::newRow("nothing selected, Ctrl+Insert on time pending") << "2000-06-15" << "time_pending_label" << "none" << "Ctrl+Insert" << both;
     QTest::newRow("nothing selected, menu on time pending")       << "2000-06-15" << "time_pending_label" << "none" << "menu" << both;
     QTest::newRow("the message alone")                            << "2000-06-31" << "result_label" << "none" << "Ctrl+C" << invalid_message;
+    QTest::newRow("clicked, Ctrl+C on time pending")              << "2000-06-15" << "time_pending_label" << "click" << "Ctrl+C" << both;
     QTest::newRow("dragged over a part, Ctrl+C")                  << "2000-06-15" << "time_pending_label" << "drag" << "Ctrl+C" << "Time Pending";
     QTest::newRow("dragged over a part, menu")                    << "2000-06-15" << "result_label" << "drag" << "menu" << "CSPA Age";
     QTest::newRow("Ctrl+A, then Ctrl+C")                          << "2000-06-15" << "result_label" << "Ctrl+A" << "Ctrl+C" << "CSPA Age: 25";
@@ -687,6 +688,9 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
         QTest::mouseMove(window->windowHandle(), end);
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, end);
         QCOMPARE(output->selectedText(), copied);
+    } else if (selection == "click") {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(qPrintable(name)));
+        QVERIFY(!output->hasSelectedText());
     } else if (selection == "Ctrl+A") {
         type(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(output->selectedText(), output->text());
@@ -707,7 +711,10 @@ void CalculatorWindowTest::copyTakesTheSelectionOrTheWholeOutcome()
                                   output->mapToGlobal(output->rect().center()));
         QApplication::sendEvent(output, &request);
     } else {
-        if (focusName() != name)
+        // A click or a drag in a line gives it the focus, so that the keys copy from there.
+        if (selection == "click" || selection == "drag")
+            QCOMPARE(focusName(), name);
+        else if (focusName() != name)
             output->setFocus();
         type(copied_with == "Ctrl+C" ? Qt::Key_C : Qt::Key_Insert, Qt::ControlModifier);
     }
@@ -757,59 +764,145 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QTRY_VERIFY(opened.isNull());
 }
 
-void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame_data()
+// Where a click on a button leaves the focus where it was (as on macOS), an output line can keep
+// it after Clear empties it: Copy there offers nothing and leaves the clipboard alone.
+void CalculatorWindowTest::copyIsDisabledOnAnEmptyLine()
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    auto* output = widget<QLabel>("time_pending_label");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf("time_pending_label"));
+    QCOMPARE(focusName(), QString("time_pending_label"));
+    widget<QPushButton>("clear_button")->setFocusPolicy(Qt::TabFocus);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf("clear_button"));
+    QCOMPARE(formTexts(), empty_form);
+    QCOMPARE(focusName(), QString("time_pending_label"));
+
+    QGuiApplication::clipboard()->setText("before");
+    type(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+
+    QStringList offered;
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        for (const QAction* action : menu->actions())
+            if (action->isEnabled())
+                offered << action->text();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(output, &request);
+    QVERIFY(opened);
+    QVERIFY2(!offered.contains("&Copy"), qPrintable(offered.join(", ")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+}
+
+void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("Fusion") << "Fusion" << false;
-    QTest::newRow("Windows") << "Windows" << false;
-    QTest::newRow("Fusion, dark") << "Fusion" << true;
+    QTest::addColumn<bool>("right_to_left");
+    QTest::addColumn<QString>("pressed_with");
+
+    // clang-format off
+    QTest::newRow("Fusion, mouse")                       << "Fusion" << false << false << "mouse";
+    QTest::newRow("Fusion, Space")                       << "Fusion" << false << false << "Space";
+    QTest::newRow("Fusion, dark, right to left, Return") << "Fusion" << true << true << "Return";
+    QTest::newRow("Fusion, dark, mouse")                 << "Fusion" << true << false << "mouse";
+    QTest::newRow("Windows, right to left, mouse")       << "Windows" << false << true << "mouse";
+    QTest::newRow("Windows, dark, Space")                << "Windows" << true << false << "Space";
+    // clang-format on
 }
 
-// Focused, the line is painted exactly as unfocused with the style's focus frame over it: the frame
-// shows, and nothing else, no caret.
-void CalculatorWindowTest::aFocusedOutputLineShowsTheStyleFocusFrame()
+// The result line after Calculate, focused and then not, as the window shows it: its text is
+// drawn, the very same pixels either way (a tint over them would read as a selection), and a frame
+// shows around it while it has the focus, on every side, without moving or resizing anything.
+void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
 {
     QFETCH(QString, style);
     QFETCH(bool, dark);
+    QFETCH(bool, right_to_left);
+    QFETCH(QString, pressed_with);
 
-    std::unique_ptr<QStyle> chosen(QStyleFactory::create(style));
-    QVERIFY(chosen);
-    auto* output = widget<QLabel>("result_label");
-    output->setStyle(chosen.get());
-    const auto restore = qScopeGuard([output] { output->setStyle(nullptr); });
+    const QString saved_style = QApplication::style()->name();
+    QVERIFY(QApplication::setStyle(style));
+    const auto restore = qScopeGuard([saved_style] { QApplication::setStyle(saved_style); });
     if (dark) {
-        QPalette palette = output->palette();
-        palette.setColor(QPalette::Window, Qt::black);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
         palette.setColor(QPalette::WindowText, Qt::white);
-        output->setPalette(palette);
+        window->setPalette(palette);
     }
+    if (right_to_left)
+        window->setLayoutDirection(Qt::RightToLeft);
 
     fill("2020-01-01", "2021-01-01", "2000-06-15");
-    press("calculate_button");
+    entry("dob_entry")->setFocus();
+    if (pressed_with == "mouse") {
+        press("calculate_button");
+    } else {
+        widget<QPushButton>("calculate_button")->setFocus();
+        type(pressed_with == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
     QCOMPARE(focusName(), QString("result_label"));
     // Keys that would move a caret into view, were there one.
     type(Qt::Key_End);
     type(Qt::Key_Left);
-    QCoreApplication::processEvents();
-    const QImage focused = output->grab().toImage();
-
+    const auto shown = [this] {
+        QCoreApplication::processEvents();
+        const auto text = [](const QRect& box) {
+            return QString("%1,%2 %3x%4")
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height());
+        };
+        QStringList boxes { text(window->geometry()),
+                            text(QRect(QPoint(), window->layout()->sizeHint())) };
+        for (const char* name : widget_order)
+            boxes << QString(name) + " " + text(widget<QWidget>(name)->geometry());
+        return std::pair(window->grab().toImage(), boxes);
+    };
+    const auto [focused, focused_layout] = shown();
     entry("dob_entry")->setFocus();
-    QCoreApplication::processEvents();
-    const QImage unfocused = output->grab().toImage();
+    const auto [unfocused, unfocused_layout] = shown();
+    QCOMPARE(focused_layout, unfocused_layout);
 
-    QImage expected = unfocused;
-    {
-        QPainter painter(&expected);
-        painter.scale(expected.devicePixelRatio(), expected.devicePixelRatio());
-        QStyleOptionFocusRect frame;
-        frame.initFrom(output);
-        frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        frame.backgroundColor = output->palette().color(output->backgroundRole());
-        chosen->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, output);
-    }
-    QVERIFY(expected != unfocused); // else the style draws no frame and this shows nothing
-    QCOMPARE(focused, expected);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    QCOMPARE(focused.devicePixelRatio(), scale.toDouble());
+    const qreal ratio = focused.devicePixelRatio();
+    const QRect line_box = widget<QLabel>("result_label")->geometry();
+    const QRect pixels(line_box.topLeft() * ratio, line_box.size() * ratio);
+    // The window's own background, from its bottom margin, where no widget is.
+    const QRgb background = unfocused.pixel(1, unfocused.height() - 2);
+
+    QRect text;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (unfocused.pixel(x, y) != background)
+                text |= QRect(x, y, 1, 1);
+    QVERIFY2(!text.isEmpty(), "no text drawn");
+    QCOMPARE(focused.copy(text), unfocused.copy(text));
+
+    // Changed by the focus near the line (the entry that took it changes too): a frame, seen on
+    // every side of the text.
+    const QRect near
+        = pixels.adjusted(-8 * ratio, -8 * ratio, 8 * ratio, 8 * ratio).intersected(focused.rect());
+    bool left = false, right = false, above = false, below = false;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            left |= x < text.left();
+            right |= x > text.right();
+            above |= y < text.top();
+            below |= y > text.bottom();
+        }
+    QVERIFY2(left && right && above && below, "no frame all around the text");
 }
 
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
@@ -820,20 +913,28 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
     QTest::addColumn<int>("selection_length");
     QTest::addColumn<QString>("arriving");
     QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("caret");
 
     // clang-format off
-    QTest::newRow("pasted with CR LF")          << "paste" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
-    QTest::newRow("pasted with LF")             << "paste" << "" << 0 << 0 << "2019-03-14\n" << "2019-03-14";
-    QTest::newRow("pasted with a CR inside")    << "paste" << "" << 0 << 0 << "2019-03\r-14" << "2019-03-14";
-    QTest::newRow("pasted over a selection")    << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14";
-    QTest::newRow("pasted, same text around")   << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14";
-    QTest::newRow("a trailing space stays")     << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 ";
-    QTest::newRow("dropped with CR LF")         << "drop" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14";
+    QTest::newRow("pasted with CR LF")                 << "paste" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14" << 10;
+    QTest::newRow("pasted with LF")                    << "paste" << "" << 0 << 0 << "2019-03-14\n" << "2019-03-14" << 10;
+    QTest::newRow("pasted with a CR inside")           << "paste" << "" << 0 << 0 << "2019-03\r-14" << "2019-03-14" << 10;
+    QTest::newRow("at the start, break at its end")    << "paste" << "-14" << 0 << 0 << "2019-03\n" << "2019-03-14" << 7;
+    QTest::newRow("inside, break at its end")          << "paste" << "2019--14" << 5 << 0 << "-03\n" << "2019--03-14" << 9;
+    QTest::newRow("inside, break in its middle")       << "paste" << "2019-14" << 5 << 0 << "03\n-" << "2019-03-14" << 8;
+    QTest::newRow("at the end, break at its start")    << "paste" << "2019-03-" << 8 << 0 << "\r\n14" << "2019-03-14" << 10;
+    QTest::newRow("over a selection")                  << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14" << 7;
+    QTest::newRow("same text around")                  << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14" << 8;
+    QTest::newRow("a trailing space stays")            << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 " << 11;
+    QTest::newRow("line breaks alone")                 << "paste" << "2019-03-14" << 4 << 0 << "\r\n" << "2019-03-14" << 4;
+    QTest::newRow("line breaks alone over a selection") << "paste" << "2019-03-14" << 5 << 2 << "\n" << "2019-03-14" << 7;
+    QTest::newRow("dropped with CR LF")                << "drop" << "" << 0 << 0 << "2019-03-14\r\n" << "2019-03-14" << 10;
     // clang-format on
 }
 
-// What is pasted or dropped keeps every character but the line breaks; Calculate then judges
-// the date as it stands, and Undo takes the whole paste back.
+// What is pasted or dropped keeps every character but the line breaks, where it was put, with the
+// caret after it; the entry's last textChanged is the text it holds; Calculate then judges the
+// date as it stands, and Undo takes the whole paste back. Line breaks alone change nothing.
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 {
     QFETCH(QString, how);
@@ -842,6 +943,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QFETCH(int, selection_length);
     QFETCH(QString, arriving);
     QFETCH(QString, held);
+    QFETCH(int, caret);
 
     fill("2020-01-01", "2021-01-01", "2000-06-15");
     QLineEdit* priority = entry("priority_date_entry");
@@ -849,6 +951,18 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     priority->clear(); // as Undo's step to go back to, like what is typed next
     QTest::keyClicks(priority, before);
     priority->setSelection(selection_start, selection_length);
+    QSignalSpy changes(priority, &QLineEdit::textChanged);
+    // Whatever the entry does once an edit is done has been done.
+    const auto settle = [priority] {
+        const bool clean = QTest::qWaitFor([priority] {
+            return !priority->text().contains('\n') && !priority->text().contains('\r');
+        });
+        QCoreApplication::processEvents();
+        return clean;
+    };
+    const auto last_change = [&changes] {
+        return changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString();
+    };
 
     if (how == "paste") {
         QGuiApplication::clipboard()->setText(arriving);
@@ -864,7 +978,20 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(priority, &drop);
     }
+    QVERIFY(!changes.isEmpty()); // the edit itself was made
+    QVERIFY(settle());
     QCOMPARE(priority->text(), held);
+    QCOMPARE(last_change(), held);
+    QCOMPARE(priority->cursorPosition(), caret);
+
+    if (held == before) {
+        // Nothing to take back; Redo brings no line break back either.
+        type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(settle());
+        QCOMPARE(priority->text(), before);
+        QCOMPARE(last_change(), before);
+        return;
+    }
 
     press("calculate_button");
     if (held == "2019-03-14") {
@@ -876,9 +1003,13 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 
     priority->setFocus();
     type(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(settle());
     QCOMPARE(priority->text(), before);
+    QCOMPARE(last_change(), before);
     type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(settle());
     QCOMPARE(priority->text(), held);
+    QCOMPARE(last_change(), held);
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
