@@ -1,33 +1,51 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Debian's hardening-check (devscripts) judges the built and the packaged program. Its control-flow
-# protection check (x86 CET) fails wherever the toolchain cannot mark a program at all: the linker
-# marks it only when every object linked in is marked, the C runtime's start files included, and
-# Debian 12's are not. So a small program built here with -fcf-protection decides: when it comes
-# out marked, Datewell must be marked too; otherwise that one check is skipped.
+# Debian's hardening-check (devscripts) judges the built and the packaged program. Its checks for
+# control-flow protection (x86 CET) and branch protection (arm64 BTI and PAC, checked since
+# devscripts 2.25) fail wherever the toolchain cannot mark a program at all: the linker marks it
+# only when every object linked in is marked, the C runtime's start files included, and neither
+# Debian 12's nor Debian 13's x86 ones are; branch protection does not exist on x86. So for each, a
+# small program built here with the flag decides: when it comes out marked, Datewell must be marked
+# too; otherwise that one check is skipped.
 find_program(HARDENING_CHECK hardening-check)
 set(DATEWELL_HARDENING_CHECK_OPTIONS)
 if(HARDENING_CHECK)
-    set(probe_dir ${CMAKE_BINARY_DIR}/cet-probe)
+    execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE help ERROR_QUIET)
+    set(marking_skips --nocfprotection)
+    if(help MATCHES "--nobranchprotection")
+        list(APPEND marking_skips --nobranchprotection)
+    endif()
+    set(probe_dir ${CMAKE_BINARY_DIR}/hardening-probe)
     file(WRITE ${probe_dir}/probe.cpp "#include <cstdio>\nint main() { std::puts(\"\"); }\n")
-    try_compile(probe_built ${probe_dir}/build ${probe_dir}/probe.cpp
-        COMPILE_DEFINITIONS -fcf-protection
-        COPY_FILE ${probe_dir}/probe)
-    set(probe_marked FALSE)
-    if(probe_built)
-        execute_process(COMMAND ${HARDENING_CHECK} --nopie --nostackprotector --nofortify
-                --norelro --nobindnow ${probe_dir}/probe
-            RESULT_VARIABLE probe_failed OUTPUT_QUIET ERROR_QUIET)
-        if(NOT probe_failed)
-            set(probe_marked TRUE)
+
+    # datewell_probe_marking(NAME FLAG SKIP): skips that check unless a program built with FLAG
+    # passes it, all other checks skipped.
+    function(datewell_probe_marking name flag skip)
+        if(NOT skip IN_LIST marking_skips)
+            return()
         endif()
-    endif()
-    if(probe_marked)
-        message(STATUS "This toolchain marks programs for control-flow protection: required")
-    else()
-        message(STATUS "This toolchain cannot mark programs for control-flow protection: "
-            "hardening-check runs with --nocfprotection")
-        set(DATEWELL_HARDENING_CHECK_OPTIONS --nocfprotection)
-    endif()
+        set(others ${marking_skips})
+        list(REMOVE_ITEM others ${skip})
+        string(MAKE_C_IDENTIFIER "${skip}" id)
+        try_compile(built${id} ${probe_dir}/${id} ${probe_dir}/probe.cpp
+            COMPILE_DEFINITIONS ${flag}
+            COPY_FILE ${probe_dir}/${id}-probe)
+        set(probe_failed TRUE)
+        if(built${id})
+            execute_process(COMMAND ${HARDENING_CHECK} --nopie --nostackprotector --nofortify
+                    --norelro --nobindnow ${others} ${probe_dir}/${id}-probe
+                RESULT_VARIABLE probe_failed OUTPUT_QUIET ERROR_QUIET)
+        endif()
+        if(probe_failed)
+            message(STATUS "This toolchain cannot mark programs for ${name}: "
+                "hardening-check runs with ${skip}")
+            list(APPEND DATEWELL_HARDENING_CHECK_OPTIONS ${skip})
+            set(DATEWELL_HARDENING_CHECK_OPTIONS ${DATEWELL_HARDENING_CHECK_OPTIONS} PARENT_SCOPE)
+        else()
+            message(STATUS "This toolchain marks programs for ${name}: required")
+        endif()
+    endfunction()
+    datewell_probe_marking("control-flow protection" -fcf-protection --nocfprotection)
+    datewell_probe_marking("branch protection" -mbranch-protection=standard --nobranchprotection)
 endif()

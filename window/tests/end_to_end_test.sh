@@ -33,6 +33,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Fontconfig's and Qt's caches go here too, so that the test runs where HOME is not writable.
 export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache"
 mkdir "$HOME" "$XDG_CACHE_HOME"
+# No session bus, neither the developer's nor one that libdbus would start for the display (with
+# dbus-x11 installed), whose daemon strace would follow and wait for.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 
 # within SECONDS COMMAND...: true once COMMAND succeeds, trying every tenth of a second.
 within() {
