@@ -69,13 +69,15 @@ QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
-    // Once the edit is complete: an entry edited from inside textEdited still emits the outer
-    // edit's textChanged afterwards, with the line breaks that are no longer there.
-    QObject::connect(entry, &QLineEdit::textEdited, entry, [entry](const QString& text) {
-        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-            QMetaObject::invokeMethod(
-                entry, [entry, text] { drop_line_breaks(entry, text); }, Qt::QueuedConnection);
-    });
+    // Queued, so that it runs once the edit is complete: an entry edited from inside textEdited
+    // still emits the outer edit's textChanged afterwards, with the line breaks no longer there.
+    QObject::connect(
+        entry, &QLineEdit::textEdited, entry,
+        [entry](const QString& text) {
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+                drop_line_breaks(entry, text);
+        },
+        Qt::QueuedConnection);
     return entry;
 }
 
@@ -89,7 +91,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
-        if (!widget())
+        if (widget() == nullptr)
             return;
         QStylePainter painter(this);
         QStyleOption option;

@@ -139,9 +139,9 @@ public:
     QString speakFocus(QWidget* window)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-        QAccessibleInterface* focused = root ? root->focusChild() : nullptr;
-        focus = focused ? focused->object() : nullptr;
-        return focused ? speak(focused) : QString();
+        QAccessibleInterface* focused = root != nullptr ? root->focusChild() : nullptr;
+        focus = focused != nullptr ? focused->object() : nullptr;
+        return focused != nullptr ? speak(focused) : QString();
     }
     QString speak(QAccessibleInterface* iface)
     {
@@ -786,7 +786,7 @@ void CalculatorWindowTest::copyIsDisabledOnAnEmptyLine()
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        if (menu == nullptr)
             return;
         opened = true;
         for (const QAction* action : menu->actions())
@@ -890,9 +890,13 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
 
     // Changed by the focus near the line (the entry that took it changes too): a frame, seen on
     // every side of the text.
+    const int margin = qRound(8 * ratio);
     const QRect near
-        = pixels.adjusted(-8 * ratio, -8 * ratio, 8 * ratio, 8 * ratio).intersected(focused.rect());
-    bool left = false, right = false, above = false, below = false;
+        = pixels.adjusted(-margin, -margin, margin, margin).intersected(focused.rect());
+    bool left = false;
+    bool right = false;
+    bool above = false;
+    bool below = false;
     for (int y = near.top(); y <= near.bottom(); ++y)
         for (int x = near.left(); x <= near.right(); ++x) {
             if (focused.pixel(x, y) == unfocused.pixel(x, y))
