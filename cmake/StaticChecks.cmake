@@ -1,18 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks of the source tree itself, which the README promises: every file states its licence
-# (reuse), the shell scripts have no shellcheck warning, and the C++ has no clang-tidy finding.
+# Checks of the project's own tree: every file states its licence (reuse), the shell scripts have
+# no shellcheck warning, and the C++ has no clang-tidy finding. They judge the files git tracks,
+# so they run in a git checkout under the developer presets only: a distribution's build, with a
+# debian/ or a spec file of its own beside the sources, never runs them.
 option(DATEWELL_CLANG_TIDY
     "Test that clang-tidy finds nothing in the C++ sources (slow: the clang preset runs it)" OFF)
 
-find_program(REUSE reuse)
-datewell_add_tool_test(reuse_lint_finds_every_licence NEEDS REUSE
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/check-licensing ${PROJECT_SOURCE_DIR})
+if(DATEWELL_DEVELOPER_CHECKS)
+    find_program(GIT git)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+        message(FATAL_ERROR "DATEWELL_DEVELOPER_CHECKS checks a git checkout's files; "
+            "${PROJECT_SOURCE_DIR} is not one")
+    endif()
+    find_program(REUSE reuse)
+    datewell_add_tool_test(reuse_lint_finds_every_licence NEEDS REUSE GIT
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/check-licensing ${PROJECT_SOURCE_DIR})
 
-find_program(SHELLCHECK shellcheck)
-datewell_add_tool_test(shellcheck_finds_no_warning NEEDS SHELLCHECK
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/check-shell-scripts ${PROJECT_SOURCE_DIR})
+    find_program(SHELLCHECK shellcheck)
+    datewell_add_tool_test(shellcheck_finds_no_warning NEEDS SHELLCHECK GIT
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/check-shell-scripts ${PROJECT_SOURCE_DIR})
+endif()
 
 if(DATEWELL_CLANG_TIDY)
     set(CMAKE_EXPORT_COMPILE_COMMANDS ON)

@@ -22,7 +22,7 @@ function(datewell_add_tool_test name)
     endif()
     list(JOIN missing ", " missing)
     if(DATEWELL_REQUIRE_TEST_TOOLS)
-        message(FATAL_ERROR "${name} needs ${missing}; tools/install-build-deps installs them")
+        message(FATAL_ERROR "${name} needs ${missing}; ./test installs what the tests need")
     endif()
     message(STATUS "${name} will be skipped: ${missing} not found")
     add_test(NAME ${name}

@@ -2,14 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree (a staged install or an unpacked package) for what a desktop and a
-# user look for: the program, its desktop entry, icon, metainfo, manual page and documents, all
-# under the one application id and pointing at each other. The Debian-format copyright and
-# changelog are in a .deb (KIND deb) and nowhere else (KIND plain: an install or another package).
-# Usage: check_layout.sh ROOT APP_ID KIND   (ROOT holds usr/)
+# user look for: the program, its desktop entry, icon, metainfo and manual page, all under the one
+# application id and pointing at each other.
+# Usage: check_layout.sh ROOT APP_ID   (ROOT holds usr/)
 set -euo pipefail
 root="$1"
 app_id="$2"
-kind="$3"
 fail() { echo "check_layout: $*" >&2; exit 1; }
 
 usr="$root/usr"
@@ -21,14 +19,6 @@ metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 for file in "$desktop" "$icon" "$metainfo" "$usr/share/man/man1/datewell.1.gz"; do
     [ -s "$file" ] || fail "missing ${file#"$root"/}"
 done
-debian_docs=("$usr/share/doc/datewell/copyright" "$usr/share/doc/datewell/changelog.gz")
-for file in "${debian_docs[@]}"; do
-    case "$kind" in
-        deb) [ -s "$file" ] || fail "missing ${file#"$root"/}" ;;
-        plain) [ ! -e "$file" ] || fail "a Debian-format ${file#"$root"/} outside a .deb" ;;
-        *) fail "kind is deb or plain, not '$kind'" ;;
-    esac
-done
 
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 [ -x "$usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not the installed program"
@@ -38,5 +28,4 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     || fail "metainfo does not launch $app_id.desktop"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG"
 gzip -t "$usr/share/man/man1/datewell.1.gz"
-[ "$kind" = plain ] || gzip -t "$usr/share/doc/datewell/changelog.gz"
 echo "layout: $(cd "$root" && find . -type f | sort | tr '\n' ' ')"

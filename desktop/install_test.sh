@@ -9,4 +9,4 @@ app_id="$2"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build_dir" --prefix "$stage/usr" > /dev/null
-"$(dirname "$0")/check_layout.sh" "$stage" "$app_id" plain
+"$(dirname "$0")/check_layout.sh" "$stage" "$app_id"

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an RPM from this build folder and checks its licence and summary, that it holds the
-# installed layout without the Debian-format files, and that rpmlint finds nothing in it but the
+# installed layout, and that rpmlint finds nothing in it but the
 # missing signature (a distribution signs its own packages).
 set -euo pipefail
 build_dir="$1"
@@ -27,7 +27,7 @@ desktop_comment="$(sed -n 's/^Comment=//p' "$build_dir/desktop/$app_id.desktop")
 
 mkdir "$out/root"
 (cd "$out/root" && rpm2cpio "$rpm" | cpio --extract --make-directories --quiet)
-"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id" plain
+"$source_dir/desktop/check_layout.sh" "$out/root" "$app_id"
 
 [ -f "$out/root/usr/share/man/man1/datewell.1.gz" ] || fail "no manual page for datewell"
 rpmlint_output="$(rpmlint --config "$source_dir/desktop/rpmlint.toml" "$rpm" 2>&1)" || true
