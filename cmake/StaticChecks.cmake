@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks of the source tree itself, which the README promises: every file states its licence
-# (reuse), the shell scripts have no shellcheck warning, and the C++ has no clang-tidy finding.
+# (reuse), the shell scripts have no shellcheck warning, the C++ has no clang-tidy finding, and
+# no line of the docs is longer than 100 characters.
 option(DATEWELL_CLANG_TIDY
     "Test that clang-tidy finds nothing in the C++ sources (slow: the clang preset runs it)" OFF)
 
@@ -13,6 +14,9 @@ datewell_add_tool_test(reuse_lint_finds_every_licence NEEDS REUSE
 find_program(SHELLCHECK shellcheck)
 datewell_add_tool_test(shellcheck_finds_no_warning NEEDS SHELLCHECK
     COMMAND ${PROJECT_SOURCE_DIR}/tools/check-shell-scripts ${PROJECT_SOURCE_DIR})
+
+add_test(NAME doc_lines_fit_in_100_characters
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/check-doc-lines ${PROJECT_SOURCE_DIR})
 
 if(DATEWELL_CLANG_TIDY)
     set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
