@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks of the source tree itself, which the README promises: every file states its licence
+# Checks of the source tree itself, which HACKING.md describes: every file states its licence
 # (reuse), the shell scripts have no shellcheck warning, the C++ has no clang-tidy finding, and
 # no line of the docs is longer than 100 characters.
 option(DATEWELL_CLANG_TIDY
