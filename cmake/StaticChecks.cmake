@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks of the project's own tree: every file states its licence (reuse), the shell scripts have
-# no shellcheck warning, and the C++ has no clang-tidy finding. They judge the files git tracks,
-# so they run in a git checkout under the developer presets only: a distribution's build, with a
-# debian/ or a spec file of its own beside the sources, never runs them.
+# Checks of the project's own tree, which HACKING.md describes: every file states its licence
+# (reuse), the shell scripts have no shellcheck warning, no line of the docs is longer than 100
+# characters, and the C++ has no clang-tidy finding. They judge the files git tracks, so they run
+# in a git checkout under the developer presets only: a distribution's build, with a debian/ or a
+# spec file of its own beside the sources, never runs them.
 option(DATEWELL_CLANG_TIDY
     "Test that clang-tidy finds nothing in the C++ sources (slow: the clang preset runs it)" OFF)
 
@@ -21,6 +22,9 @@ if(DATEWELL_DEVELOPER_CHECKS)
     find_program(SHELLCHECK shellcheck)
     datewell_add_tool_test(shellcheck_finds_no_warning NEEDS SHELLCHECK GIT
         COMMAND ${PROJECT_SOURCE_DIR}/tools/check-shell-scripts ${PROJECT_SOURCE_DIR})
+
+    datewell_add_tool_test(doc_lines_fit_in_100_characters NEEDS GIT
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/check-doc-lines ${PROJECT_SOURCE_DIR})
 endif()
 
 if(DATEWELL_CLANG_TIDY)

@@ -26,7 +26,9 @@ Options:
   --version      show the version and exit
 
 Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
-passed on to Qt.
+passed on to Qt; any other argument is refused, with exit status 2. When --help,
+-h or --version is given, the first of them is answered and every other argument
+is ignored.
 )";
 
 } // namespace

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program's command line: --help and --version answer on stdout and exit 0 with no
-# display at all; Qt takes its own options; whatever Qt leaves is refused in one line with exit 2
-# before any window is shown.
+# display at all, whatever other arguments stand beside them (the first of the two wins); Qt takes
+# its own options; whatever Qt leaves is refused in one line with exit 2 before any window is shown.
 set -u
 program=$1
 version=$2
@@ -23,26 +23,30 @@ run() {
 # ends_with_line_break FILE: true when FILE is not empty and its last byte is a line break.
 ends_with_line_break() { [ -s "$1" ] && [ -z "$(tail -c 1 "$1")" ]; }
 
-for option in --version -style=Fusion; do
-    run "" "$option" --version
+for arguments in --version "-style=Fusion --version" "extra.txt --version" \
+    "--frobnicate --version" "--version --help"; do
+    # shellcheck disable=SC2086 # the arguments are words on purpose
+    run "" $arguments
     status=$?
     [ "$status" -eq 0 ] && printf 'datewell %s\n' "$version" | cmp -s - "$scratch/out" \
-        && [ ! -s "$scratch/err" ] || fail "$option --version: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
+        && [ ! -s "$scratch/err" ] || fail "$arguments: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
 done
 
 # The whole help: how it is called, the rule it states, the options, and its last line ended.
-for option in --help -h; do
-    run "" "$option"
+for arguments in --help -h "extra.txt --help" "--frobnicate -h" "--help --version"; do
+    # shellcheck disable=SC2086 # the arguments are words on purpose
+    run "" $arguments
     status=$?
     [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] \
         && [ "$(head -n 1 "$scratch/out")" = "Usage: datewell [--help] [--version] [Qt options]" ] \
         && grep -qF 'the age in whole years on' "$scratch/out" \
         && grep -qF 'less the whole 365-day years of the time pending' "$scratch/out" \
         && grep -qF '(2024-3-5)' "$scratch/out" \
+        && grep -qF 'the first of them is answered and every other argument' "$scratch/out" \
         && [ "$(sed -n '/^Options:$/,/^$/p' "$scratch/out")" = "$(printf '%s\n' 'Options:' \
             '  -h, --help     show this help and exit' '  --version      show the version and exit')" ] \
         && ends_with_line_break "$scratch/out" \
-        || fail "$option: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
+        || fail "$arguments: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
 done
 
 # Each is refused whatever Qt options stand around it; Qt's own are taken, so the one named is ours.
