@@ -4,11 +4,26 @@
 # On a Wayland desktop the window must carry the program's application id, which is how the
 # compositor finds its menu entry and icon, and its title. Runs the built program against a
 # private headless weston and reads what it asks of the compositor.
-# Usage: wayland_test.sh PROGRAM APP_ID WESTON
+# Usage: wayland_test.sh PROGRAM APP_ID WESTON PLATFORM_PLUGIN_KEYS REQUIRED
+# Without Qt's Wayland plugin the test is skipped (exit status 77), or fails when REQUIRED is 1.
 set -u
 program=$1
 app_id=$2
 weston=$3
+platform_plugin_keys=$4
+required=$5
+
+keys="$("$platform_plugin_keys")" || { echo "$platform_plugin_keys failed"; exit 1; }
+if ! grep -qix wayland <<< "$keys"; then
+    if [ "$required" = 1 ]; then
+        echo "Qt has no wayland platform plugin (it has: $(paste -sd ' ' <<< "$keys"));" \
+            "install qt6-wayland"
+        exit 1
+    fi
+    echo "skipped: Qt's wayland platform plugin not found"
+    exit 77
+fi
+
 scratch="$(mktemp -d)"
 weston_pid=""
 finish() {
