@@ -43,12 +43,13 @@ for _ in $(seq 100); do
 done
 [ -S "$scratch/datewell-test" ] || { echo "weston did not start:"; cat "$scratch/weston.log"; exit 1; }
 
-# The requests are logged as they are sent; the window is shown once both are there.
+# The requests are logged as they are sent; the window is shown once both are there. An object is
+# logged as xdg_toplevel@16 by libwayland 1.21 (Debian 12), as xdg_toplevel#16 by 1.26 (testing).
 env -u DISPLAY WAYLAND_DISPLAY=datewell-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" > /dev/null 2> "$scratch/datewell.err" &
 pid=$!
 for _ in $(seq 100); do
-    grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$scratch/datewell.err" && break
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err" && break
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
 done
