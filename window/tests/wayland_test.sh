@@ -4,11 +4,26 @@
 # On a Wayland desktop the window must carry the program's application id, which is how the
 # compositor finds its menu entry and icon, and its title. Runs the built program against a
 # private headless weston and reads what it asks of the compositor.
-# Usage: wayland_test.sh PROGRAM APP_ID WESTON
+# Usage: wayland_test.sh PROGRAM APP_ID WESTON PLATFORM_PLUGIN_KEYS REQUIRED
+# Without Qt's Wayland plugin the test is skipped (exit status 77), or fails when REQUIRED is 1.
 set -u
 program=$1
 app_id=$2
 weston=$3
+platform_plugin_keys=$4
+required=$5
+
+keys="$("$platform_plugin_keys")" || { echo "$platform_plugin_keys failed"; exit 1; }
+if ! grep -qix wayland <<< "$keys"; then
+    if [ "$required" = 1 ]; then
+        echo "Qt has no wayland platform plugin (it has: $(paste -sd ' ' <<< "$keys"));" \
+            "install qt6-wayland"
+        exit 1
+    fi
+    echo "skipped: Qt's wayland platform plugin not found"
+    exit 77
+fi
+
 scratch="$(mktemp -d)"
 weston_pid=""
 finish() {
@@ -28,12 +43,13 @@ for _ in $(seq 100); do
 done
 [ -S "$scratch/datewell-test" ] || { echo "weston did not start:"; cat "$scratch/weston.log"; exit 1; }
 
-# The requests are logged as they are sent; the window is shown once both are there.
+# The requests are logged as they are sent; the window is shown once both are there. An object is
+# logged as xdg_toplevel@16 by libwayland 1.21 (Debian 12), as xdg_toplevel#16 by 1.26 (testing).
 env -u DISPLAY WAYLAND_DISPLAY=datewell-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" > /dev/null 2> "$scratch/datewell.err" &
 pid=$!
 for _ in $(seq 100); do
-    grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$scratch/datewell.err" && break
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err" && break
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
 done
