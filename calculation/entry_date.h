@@ -50,7 +50,7 @@ constexpr std::optional<std::chrono::year_month_day> parse_entry_date(std::strin
     for (const char c : text.substr(0, year_width)) {
         if (!is_digit(c))
             return std::nullopt;
-        year = year * 10 + static_cast<int>(digit_value(c)); // [0, 9999]
+        year = (year * 10) + static_cast<int>(digit_value(c)); // [0, 9999]
     }
     if (year == 0)
         return std::nullopt;

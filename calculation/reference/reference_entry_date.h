@@ -63,7 +63,7 @@ inline std::optional<Date> entry_date(std::string_view text)
         int value = 0;
         for (const char c : std::string(field.first, field.second))
             if (c != ' ')
-                value = value * 10 + (c - '0');
+                value = (value * 10) + (c - '0');
         return value;
     };
     const Date date { .year = number(match[1]),
