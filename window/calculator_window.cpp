@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,6 +62,17 @@ void drop_line_breaks(QLineEdit* entry, const QString& edited)
         return;
     entry->setSelection(int(start), int(before.size() - end - start));
     entry->insert(inserted);
+}
+
+// The entry's text as the core reads it, whole, or nothing when it cannot be carried over whole:
+// text that is not UTF-16 (half of a surrogate pair alone) has no UTF-8 form, and what Qt makes of
+// it differs between versions (a '?' in its place, or nothing at all, which would leave a date).
+std::optional<std::string> whole_text(const QLineEdit* entry)
+{
+    const QString text = entry->text();
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    return text.toStdString();
 }
 
 // The caption becomes the entry's buddy, so assistive technology announces the entry by it.
@@ -231,10 +243,12 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
 void CalculatorWindow::calculate_cspa_age()
 {
-    const std::string priority_date_str = priority_date_entry->text().toStdString();
-    const std::string approval_date_str = approval_date_entry->text().toStdString();
-    const std::string dob_str = dob_entry->text().toStdString();
-    const auto figures = cspa_figures(priority_date_str, approval_date_str, dob_str, today());
+    const auto priority_date_str = whole_text(priority_date_entry);
+    const auto approval_date_str = whole_text(approval_date_entry);
+    const auto dob_str = whole_text(dob_entry);
+    const auto figures = priority_date_str && approval_date_str && dob_str
+        ? cspa_figures(*priority_date_str, *approval_date_str, *dob_str, today())
+        : std::nullopt;
     if (figures) {
         set_text_and_tab_stop(time_pending_label,
                               tr("Time Pending: %1 days").arg(figures->time_pending.count()));

@@ -1057,8 +1057,17 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("NUL inside") << QString("2024-01") + QChar(0) + "-05";
     QTest::newRow("NUL after") << date + QChar(0);
     QTest::newRow("NUL for the space") << QString("2024-01-") + QChar(0) + "5";
-    QTest::newRow("lone high surrogate") << date + QChar(0xD800);
+    // Not UTF-16 at all: a date with the stray half of a pair must not pass for the date alone.
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    QTest::newRow("lone high surrogate before") << high + date;
+    QTest::newRow("lone high surrogate inside") << QString("2024-01") + high + "-05";
+    QTest::newRow("lone high surrogate") << date + high;
+    QTest::newRow("lone low surrogate before") << low + date;
+    QTest::newRow("lone low surrogate inside") << QString("2024-") + low + "01-05";
+    QTest::newRow("lone low surrogate after") << date + low;
     QTest::newRow("lone low surrogate for a digit") << QString("2024-01-0") + QChar(0xDC05);
+    QTest::newRow("a pair the wrong way round after") << date + low + high;
     QTest::newRow("right-to-left mark before") << QChar(0x200F) + date;
     QTest::newRow("right-to-left override inside") << QString("2024-") + QChar(0x202E) + "01-05";
     QTest::newRow("emoji") << date + QString::fromUtf8("\U0001F4C5");
