@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDate>
 #include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -200,6 +201,13 @@ QIcon application_icon()
 }
 
 } // namespace
+
+std::chrono::year_month_day calendar_date(QDate date)
+{
+    // Counted in days, as both count them: QDate has no year 0 and std::chrono has, so the years
+    // before 1 are numbered differently.
+    return std::chrono::sys_days { std::chrono::days { QDate(1970, 1, 1).daysTo(date) } };
+}
 
 CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     : QWidget(parent)

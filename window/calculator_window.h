@@ -8,11 +8,15 @@
 #include <chrono>
 #include <functional>
 
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace datewell {
+
+// The same day as a calendar date. Preconditions: date.isValid(), in a year std::chrono can hold.
+std::chrono::year_month_day calendar_date(QDate date);
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT

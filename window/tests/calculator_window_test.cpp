@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +62,8 @@ private slots:
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
     void readsTheLocalDateOnEveryPress();
+    void todayIsTheSameCalendarDay_data();
+    void todayIsTheSameCalendarDay();
     void entriesAreAnnouncedByTheirCaptions();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking();
@@ -1025,6 +1028,47 @@ void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
     today = 2026y / December / 16; // the window stayed open past midnight
     press("calculate_button");
     QCOMPARE(line("result_label"), QString("CSPA Age: 26"));
+}
+
+void CalculatorWindowTest::todayIsTheSameCalendarDay_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<year_month_day>("expected");
+
+    // clang-format off
+    QTest::newRow("a year's last day")         << QDate(2026, 12, 31) << 2026y / December / 31;
+    QTest::newRow("a year's first day")        << QDate(2027, 1, 1) << 2027y / January / 1;
+    QTest::newRow("the last of a 31-day month") << QDate(2026, 1, 31) << 2026y / January / 31;
+    QTest::newRow("the last of a 30-day month") << QDate(2026, 11, 30) << 2026y / November / 30;
+    QTest::newRow("the first of a month")      << QDate(2026, 12, 1) << 2026y / December / 1;
+    QTest::newRow("28 February, common year")  << QDate(2026, 2, 28) << 2026y / February / 28;
+    QTest::newRow("1 March, common year")      << QDate(2026, 3, 1) << 2026y / March / 1;
+    QTest::newRow("29 February")               << QDate(2024, 2, 29) << 2024y / February / 29;
+    QTest::newRow("29 February, 2000")         << QDate(2000, 2, 29) << 2000y / February / 29;
+    QTest::newRow("28 February, 2100")         << QDate(2100, 2, 28) << 2100y / February / 28;
+    QTest::newRow("1 March, 2100")             << QDate(2100, 3, 1) << 2100y / March / 1;
+    QTest::newRow("before 1970")               << QDate(1969, 12, 31) << 1969y / December / 31;
+    QTest::newRow("the first day of year 1")   << QDate(1, 1, 1) << 1y / January / 1;
+    QTest::newRow("the day before, year 0")    << QDate(-1, 12, 31) << 0y / December / 31;
+    QTest::newRow("after 9999")                << QDate(10000, 1, 1) << 10000y / January / 1;
+    // clang-format on
+}
+
+// What the program reads from Qt's clock is turned into the same calendar day.
+void CalculatorWindowTest::todayIsTheSameCalendarDay()
+{
+    QFETCH(QDate, date);
+    QFETCH(year_month_day, expected);
+
+    const year_month_day converted = datewell::calendar_date(date);
+    const auto text = [](year_month_day day) {
+        return QString("%1-%2-%3%4")
+            .arg(int(day.year()))
+            .arg(unsigned(day.month()))
+            .arg(unsigned(day.day()))
+            .arg(day.ok() ? "" : " (no such day)");
+    };
+    QCOMPARE(text(converted), text(expected));
 }
 
 void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
