@@ -28,6 +28,90 @@
 
 namespace datewell {
 
+// Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
+// a good date yet fail: the break is invisible in one line. Once the edit is complete, the paste or
+// drop is taken back and made again without its line breaks, as one step that Undo takes back.
+// Nothing else is changed; what brings nothing but line breaks is simply taken back.
+class DateEntry : public QLineEdit {
+public:
+    explicit DateEntry(QWidget* parent)
+        : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+                edited = text;
+        });
+        // Not from inside textEdited: the edit emits its own textChanged afterwards, which would
+        // carry the line breaks back to whoever listens.
+        connect(this, &QLineEdit::textEdited, this, &DateEntry::finish_edit, Qt::QueuedConnection);
+    }
+
+    // Done when the event loop next turns, or sooner: before the entry takes more input (input
+    // that comes in a batch with the paste, from a fast typist, a remote session or a held key,
+    // would otherwise land around the line breaks), and before Calculate reads the entry.
+    void finish_edit()
+    {
+        if (!edited.isNull())
+            drop_line_breaks(std::exchange(edited, QString()));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            finish_edit();
+            break;
+        default:
+            break;
+        }
+        return QLineEdit::event(event);
+    }
+
+private:
+    void drop_line_breaks(const QString& edited_text)
+    {
+        if (text() != edited_text)
+            return; // changed since without an edit, as by setText, which knows what it wants
+        undo();
+        const QString before = text();
+        // The edit replaced before[start, before.size() - end) with
+        // edited_text[start, edited_text.size() - end).
+        qsizetype start = 0;
+        while (start < before.size() && start < edited_text.size()
+               && before[start] == edited_text[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < before.size() - start && end < edited_text.size() - start
+               && before[before.size() - 1 - end] == edited_text[edited_text.size() - 1 - end])
+            ++end;
+        const QString arrived = edited_text.mid(start, edited_text.size() - end - start);
+        QString inserted = arrived;
+        inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        if (inserted.isEmpty() && !arrived.isEmpty())
+            return;
+        setSelection(int(start), int(before.size() - end - start));
+        insert(inserted);
+        // A step of its own, as a paste is, so that what is typed next is taken back on its own:
+        // moving the caret ends the step, and it goes back where the paste left it.
+        const int caret = cursorPosition();
+        setCursorPosition(caret - 1);
+        setCursorPosition(caret);
+    }
+
+    // What an edit that brought line breaks left; null once they are dealt with.
+    QString edited;
+};
+
 namespace {
 
 QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
@@ -36,33 +120,6 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
-// a good date yet fail: the break is invisible in one line. The paste or drop is taken back and
-// made again without its line breaks, as one step that Undo takes back. Nothing else is changed;
-// what brings nothing but line breaks is simply taken back.
-void drop_line_breaks(QLineEdit* entry, const QString& edited)
-{
-    if (entry->text() != edited)
-        return; // edited again since; that edit brings its own clean-up if it needs one
-    entry->undo();
-    const QString before = entry->text();
-    // The edit replaced before[start, before.size() - end) with edited[start, edited.size() - end).
-    qsizetype start = 0;
-    while (start < before.size() && start < edited.size() && before[start] == edited[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < before.size() - start && end < edited.size() - start
-           && before[before.size() - 1 - end] == edited[edited.size() - 1 - end])
-        ++end;
-    const QString arrived = edited.mid(start, edited.size() - end - start);
-    QString inserted = arrived;
-    inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    if (inserted.isEmpty() && !arrived.isEmpty())
-        return;
-    entry->setSelection(int(start), int(before.size() - end - start));
-    entry->insert(inserted);
 }
 
 // The entry's text as the core reads it, whole, or nothing when it cannot be carried over whole:
@@ -77,20 +134,11 @@ std::optional<std::string> whole_text(const QLineEdit* entry)
 }
 
 // The caption becomes the entry's buddy, so assistive technology announces the entry by it.
-QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
+DateEntry* make_entry(const QString& name, QLabel* caption, QWidget* parent)
 {
-    auto* entry = new QLineEdit(parent);
+    auto* entry = new DateEntry(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
-    // Queued, so that it runs once the edit is complete: an entry edited from inside textEdited
-    // still emits the outer edit's textChanged afterwards, with the line breaks no longer there.
-    QObject::connect(
-        entry, &QLineEdit::textEdited, entry,
-        [entry](const QString& text) {
-            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-                drop_line_breaks(entry, text);
-        },
-        Qt::QueuedConnection);
     return entry;
 }
 
@@ -251,6 +299,8 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
 void CalculatorWindow::calculate_cspa_age()
 {
+    for (DateEntry* entry : { priority_date_entry, approval_date_entry, dob_entry })
+        entry->finish_edit();
     const auto priority_date_str = whole_text(priority_date_entry);
     const auto approval_date_str = whole_text(approval_date_entry);
     const auto dob_str = whole_text(dob_entry);

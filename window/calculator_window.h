@@ -10,10 +10,11 @@
 
 class QDate;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace datewell {
+
+class DateEntry;
 
 // The same day as a calendar date. Preconditions: date.isValid(), in a year std::chrono can hold.
 std::chrono::year_month_day calendar_date(QDate date);
@@ -37,11 +38,11 @@ private:
     TodayFunction today;
 
     QLabel* priority_date_label;
-    QLineEdit* priority_date_entry;
+    DateEntry* priority_date_entry;
     QLabel* approval_date_label;
-    QLineEdit* approval_date_entry;
+    DateEntry* approval_date_entry;
     QLabel* dob_label;
-    QLineEdit* dob_entry;
+    DateEntry* dob_entry;
     QPushButton* calculate_button;
     QPushButton* clear_button;
     QLabel* time_pending_label;

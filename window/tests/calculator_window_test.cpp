@@ -61,6 +61,8 @@ private slots:
     void aFocusedOutputLineIsFramedNotTinted();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
+    void lineBreaksAreGoneBeforeTheNextEdit_data();
+    void lineBreaksAreGoneBeforeTheNextEdit();
     void readsTheLocalDateOnEveryPress();
     void todayIsTheSameCalendarDay_data();
     void todayIsTheSameCalendarDay();
@@ -1017,6 +1019,115 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QVERIFY(settle());
     QCOMPARE(priority->text(), held);
     QCOMPARE(last_change(), held);
+}
+
+void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("undone");
+
+    // What follows the paste: a character typed, a key by its name, another paste, or Calculate.
+    // clang-format off
+    QTest::newRow("a key")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "x" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Home and a key")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Home", "x" }
+        << "x2019-03-14" << 1 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Backspace")
+        << "2019-03-" << 8 << 0 << "14\r\n" << QStringList { "Backspace" }
+        << "2019-03-1" << 9 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Undo")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Undo" }
+        << "2019-03-" << 8 << QStringList {};
+    QTest::newRow("line breaks alone, then a key")
+        << "2019-03-14" << 4 << 0 << "\r\n" << QStringList { "x" }
+        << "2019x-03-14" << 5 << QStringList { "2019-03-14" };
+    QTest::newRow("over a selection, then Left and a key")
+        << "2019-xx-14" << 5 << 2 << "\n03\n" << QStringList { "Left", "x" }
+        << "2019-0x3-14" << 7 << QStringList { "2019-03-14", "2019-xx-14" };
+    QTest::newRow("another paste")
+        << "2019-" << 5 << 0 << "03\n" << QStringList { "paste -14\r\n" }
+        << "2019-03-14" << 10 << QStringList { "2019-03", "2019-" };
+    QTest::newRow("Calculate")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Calculate" }
+        << "2019-03-14" << 10 << QStringList { "2019-03-" };
+    // clang-format on
+}
+
+// A paste followed by more input before the event loop turns, as from a fast typist, a remote
+// session or a key held down: the entry ends with no line break, the caret where the input left
+// it, Calculate judges the date as it shows, and each Undo takes back one edit, the paste whole.
+void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, then);
+    QFETCH(QString, held);
+    QFETCH(int, caret);
+    QFETCH(QStringList, undone);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    QLineEdit* priority = entry("priority_date_entry");
+    priority->setFocus();
+    priority->clear(); // as Undo's step to go back to, like what is typed next
+    QTest::keyClicks(priority, before);
+    priority->setSelection(selection_start, selection_length);
+    QSignalSpy changes(priority, &QLineEdit::textChanged);
+
+    // All in one batch: sent straight to the entry, as QTest does not then turn the event loop
+    // after each key as it does for keys sent to the window.
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+    for (const QString& input : then) {
+        if (input == "Home" || input == "Left" || input == "Backspace") {
+            QTest::keyClick(priority,
+                            input == "Home" ? Qt::Key_Home
+                                            : (input == "Left" ? Qt::Key_Left : Qt::Key_Backspace));
+        } else if (input == "Undo") {
+            QTest::keyClick(priority, Qt::Key_Z, Qt::ControlModifier);
+        } else if (input.startsWith("paste ")) {
+            QGuiApplication::clipboard()->setText(input.mid(6));
+            QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+        } else if (input == "Calculate") {
+            press("calculate_button");
+        } else {
+            QCOMPARE(input.size(), 1);
+            QTest::keyClick(priority, input.at(0).toLatin1());
+        }
+    }
+    const bool calculated = then.contains("Calculate");
+    if (calculated) {
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 659 days"));
+        QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+    }
+
+    // Whatever the entry has left for the event loop to do is done.
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QCOMPARE(priority->text(), held);
+    QCOMPARE(changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString(), held);
+    QCOMPARE(priority->cursorPosition(), caret);
+
+    QStringList undoing;
+    priority->setFocus();
+    for (int step = 0; step < 4 && priority->text() != before; ++step) {
+        type(Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        undoing << priority->text();
+    }
+    QCOMPARE(undoing, undone);
 }
 
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
