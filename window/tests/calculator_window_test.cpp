@@ -59,6 +59,7 @@ private slots:
     void copyIsDisabledOnAnEmptyLine();
     void aFocusedOutputLineIsFramedNotTinted_data();
     void aFocusedOutputLineIsFramedNotTinted();
+    void aSelectionLooksSelectedWhileFocusedAndGoesWithTheFocus();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
     void lineBreaksAreGoneBeforeTheNextEdit_data();
@@ -138,9 +139,12 @@ static const QString invalid_message = QStringLiteral("Invalid input. Please che
 // What a screen reader says for the object that has the focus: the names of the objects that
 // label it, then its own name. As Orca 48 does, it reads an object's labels once and keeps what
 // they said for as long as it runs. (Qt's offscreen platform sends no accessibility events, so
-// it asks for the focus rather than being told.)
-class ScreenReader {
+// it asks for the focus rather than being told, or watches the focus arrive.)
+class ScreenReader : public QObject {
 public:
+    // From now on it also speaks each widget the moment it takes the focus, as a reader does when
+    // told of the focus, before anything done after the move can be heard.
+    void listen() { QCoreApplication::instance()->installEventFilter(this); }
     QString speakFocus(QWidget* window)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
@@ -164,6 +168,16 @@ public:
 
     // The object it last found focused.
     QObject* focus = nullptr;
+    // What it said as each widget took the focus, since it listened.
+    QStringList heardAtFocus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            heardAtFocus << speak(QAccessible::queryAccessibleInterface(watched));
+        return false;
+    }
 
 private:
     QHash<QObject*, QString> labels;
@@ -586,6 +600,7 @@ void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure()
     QFETCH(QStringList, heard);
 
     ScreenReader reader;
+    reader.listen();
     for (qsizetype i = 0; i < heard.size(); ++i) {
         if (priority_dates[i] == "clear") {
             press("clear_button");
@@ -596,7 +611,11 @@ void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure()
             continue;
         }
         fill(priority_dates[i], "2021-01-01", dobs[i]);
+        entry("dob_entry")->setFocus(); // from where the dates were typed
+        reader.heardAtFocus.clear();
         press("calculate_button");
+        // Heard as the focus arrives, and again when asked.
+        QCOMPARE(reader.heardAtFocus.isEmpty() ? QString() : reader.heardAtFocus.last(), heard[i]);
         QCOMPARE(reader.speakFocus(window.get()), heard[i]);
         QCOMPARE(reader.focus, widget<QLabel>("result_label"));
     }
@@ -912,6 +931,41 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
             below |= y > text.bottom();
         }
     QVERIFY2(left && right && above && below, "no frame all around the text");
+}
+
+// A selection in the line that has the focus is drawn as the focused selection, as in any text
+// the keyboard works on; once Tab takes the focus away, it is gone, not left drawn as inactive.
+void CalculatorWindowTest::aSelectionLooksSelectedWhileFocusedAndGoesWithTheFocus()
+{
+    const QRgb active = qRgb(255, 0, 0);
+    const QRgb inactive = qRgb(0, 0, 255);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, active);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+    window->setPalette(palette);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    auto* result = widget<QLabel>("result_label");
+    QCOMPARE(focusName(), QString("result_label"));
+    type(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(result->selectedText(), result->text());
+    const auto pixels = [result](QRgb colour) {
+        const QImage shown = result->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixel(x, y) == colour ? 1 : 0;
+        return count;
+    };
+    QVERIFY(pixels(active) > 0);
+    QCOMPARE(pixels(inactive), 0);
+
+    type(Qt::Key_Tab);
+    QCOMPARE(focusName(), QString("priority_date_entry"));
+    QVERIFY(!result->hasSelectedText());
+    QCOMPARE(pixels(active), 0);
+    QCOMPARE(pixels(inactive), 0);
 }
 
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
