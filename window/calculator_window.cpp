@@ -7,6 +7,7 @@
 #include "icon_pixels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QFocusFrame>
@@ -16,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOption>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -142,54 +141,6 @@ DateEntry* make_entry(const QString& name, QLabel* caption, QWidget* parent)
     return entry;
 }
 
-// The style's focus frame, drawn around the line it frames and never over it: the focus rectangle
-// of some styles (Fusion) tints what it covers, and over text that reads as a selection. Outside
-// the layout, it takes no room and moves nothing.
-class FrameAround : public QFocusFrame {
-public:
-    using QFocusFrame::QFocusFrame;
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        if (widget() == nullptr)
-            return;
-        QStylePainter painter(this);
-        QStyleOption option;
-        initStyleOption(&option);
-        const QRect framed(mapFromGlobal(widget()->mapToGlobal(QPoint(0, 0))), widget()->size());
-        painter.setClipRegion(QRegion(rect()).subtracted(framed));
-        painter.drawControl(QStyle::CE_FocusFrame, option);
-    }
-};
-
-// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
-// edited. While it has the focus a frame shows around it instead.
-class OutputLine : public QLabel {
-public:
-    explicit OutputLine(QWidget* parent)
-        : QLabel(parent)
-        , frame(new FrameAround(parent))
-    {
-        frame->hide();
-    }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLabel::focusInEvent(event);
-        frame->setWidget(this);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QLabel::focusOutEvent(event);
-        frame->setWidget(nullptr);
-    }
-
-private:
-    QFocusFrame* frame;
-};
-
 // Empty, an output line is no stop on the Tab chain and offers nothing to copy; holding text, it
 // is a stop, so the keyboard can reach it to copy it.
 void set_text_and_tab_stop(QLabel* line, const QString& text)
@@ -204,7 +155,7 @@ void set_text_and_tab_stop(QLabel* line, const QString& text)
 QLabel* make_output_line(const QString& name, QWidget* parent,
                          const std::function<QString(QLabel*)>& text_to_copy)
 {
-    auto* line = new OutputLine(parent);
+    auto* line = new QLabel(parent);
     line->setObjectName(name);
     line->setTextFormat(Qt::PlainText);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -289,6 +240,16 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     layout->addWidget(result_label, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
+    // The style's focus frame around the output line that has the focus: Selectable with the
+    // mouse only, a line shows no caret, and some styles' focus rectangle (Fusion's) would tint its
+    // text as if selected. Outside the layout, the frame takes no room and moves nothing.
+    auto* frame = new QFocusFrame(this);
+    frame->hide();
+    connect(qApp, &QApplication::focusChanged, frame,
+            [this, frame](QWidget* /*old*/, QWidget* now) {
+                frame->setWidget(now == time_pending_label || now == result_label ? now : nullptr);
+            });
+
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
 
@@ -307,43 +268,43 @@ void CalculatorWindow::calculate_cspa_age()
     const auto figures = priority_date_str && approval_date_str && dob_str
         ? cspa_figures(*priority_date_str, *approval_date_str, *dob_str, today())
         : std::nullopt;
-    if (figures) {
-        set_text_and_tab_stop(time_pending_label,
-                              tr("Time Pending: %1 days").arg(figures->time_pending.count()));
-        set_text_and_tab_stop(result_label, tr("CSPA Age: %1").arg(figures->cspa_age));
-    } else {
-        set_text_and_tab_stop(time_pending_label, QString());
-        set_text_and_tab_stop(result_label, tr("Invalid input. Please check date formats."));
-    }
-    name_result_line_by_outcome();
+    if (figures)
+        show_outcome(tr("Time Pending: %1 days").arg(figures->time_pending.count()),
+                     tr("CSPA Age: %1").arg(figures->cspa_age));
+    else
+        show_outcome(QString(), tr("Invalid input. Please check date formats."));
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
 }
 
-// Calculate gives the result line the focus, and a screen reader speaks the focused line's name:
-// named by the whole outcome, it says the figures or the message without moving there. Not by
-// making the time pending line its label: Orca 48 reads a focused object's labels once and keeps
-// what they said while it runs, so a later outcome would be heard with the first one's figure.
-void CalculatorWindow::name_result_line_by_outcome()
+// Both output lines, each a tab stop only while it holds text, and the result line named by the
+// whole outcome. Calculate gives the result line the focus, and a screen reader speaks the focused
+// line's name: named by the whole outcome, it says the figures or the message without moving
+// there. Not by making the time pending line its label: Orca 48 reads a focused object's labels
+// once and keeps what they said while it runs, so a later outcome would be heard with the first
+// one's figure.
+void CalculatorWindow::show_outcome(const QString& time_pending, const QString& result)
 {
-    QStringList outcome;
+    set_text_and_tab_stop(time_pending_label, time_pending);
+    set_text_and_tab_stop(result_label, result);
+    // Sends the name change itself, as the label's own text no longer does once a name is set.
+    result_label->setAccessibleName(outcome().join(QLatin1Char(' ')));
+}
+
+// The output lines that hold text: both figures, the message alone, or none.
+QStringList CalculatorWindow::outcome() const
+{
+    QStringList lines;
     for (const QLabel* output : { time_pending_label, result_label })
         if (!output->text().isEmpty())
-            outcome << output->text();
-    // Sends the name change itself, as the label's own text no longer does once a name is set.
-    result_label->setAccessibleName(outcome.join(QLatin1Char(' ')));
+            lines << output->text();
+    return lines;
 }
 
 // The selection if there is one; else the whole outcome, both lines or the message alone.
 QString CalculatorWindow::text_to_copy(QLabel* line) const
 {
-    if (line->hasSelectedText())
-        return line->selectedText();
-    QStringList outcome;
-    for (const QLabel* output : { time_pending_label, result_label })
-        if (!output->text().isEmpty())
-            outcome << output->text();
-    return outcome.join(QLatin1Char('\n'));
+    return line->hasSelectedText() ? line->selectedText() : outcome().join(QLatin1Char('\n'));
 }
 
 void CalculatorWindow::clear_fields()
@@ -351,9 +312,7 @@ void CalculatorWindow::clear_fields()
     priority_date_entry->clear();
     approval_date_entry->clear();
     dob_entry->clear();
-    set_text_and_tab_stop(time_pending_label, QString());
-    set_text_and_tab_stop(result_label, QString());
-    name_result_line_by_outcome();
+    show_outcome(QString(), QString());
 }
 
 } // namespace datewell

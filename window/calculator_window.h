@@ -32,8 +32,9 @@ public:
     void clear_fields();
 
 private:
+    void show_outcome(const QString& time_pending, const QString& result);
+    QStringList outcome() const;
     QString text_to_copy(QLabel* line) const;
-    void name_result_line_by_outcome();
 
     TodayFunction today;
 
