@@ -245,9 +245,12 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     // text as if selected. Outside the layout, the frame takes no room and moves nothing.
     auto* frame = new QFocusFrame(this);
     frame->hide();
+    // The lines by value, not through this: the focus changes again while the window closes on
+    // its way out, when only its QWidget part is left.
     connect(qApp, &QApplication::focusChanged, frame,
-            [this, frame](QWidget* /*old*/, QWidget* now) {
-                frame->setWidget(now == time_pending_label || now == result_label ? now : nullptr);
+            [frame, time_pending = time_pending_label, result = result_label](QWidget* /*old*/,
+                                                                              QWidget* now) {
+                frame->setWidget(now == time_pending || now == result ? now : nullptr);
             });
 
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
