@@ -33,7 +33,7 @@ public:
 
 private:
     void show_outcome(const QString& time_pending, const QString& result);
-    QStringList outcome() const;
+    [[nodiscard]] QStringList outcome() const;
     QString text_to_copy(QLabel* line) const;
 
     TodayFunction today;
