@@ -84,6 +84,7 @@ private:
     QLineEdit* entry(const char* name) const { return widget<QLineEdit>(name); }
     QString line(const char* name) const { return widget<QLabel>(name)->text(); }
     void fill(const QString& priority, const QString& approval, const QString& dob);
+    QLineEdit* typedIntoPriority(const QString& before, int selection_start, int selection_length);
     void paste(const char* name, const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -202,6 +203,20 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
     entry("priority_date_entry")->setText(priority);
     entry("approval_date_entry")->setText(approval);
     entry("dob_entry")->setText(dob);
+}
+
+// A valid form but for the priority date, which holds what was typed into its emptied entry (so
+// that Undo has a step to go back to), with the focus and the given selection.
+QLineEdit* CalculatorWindowTest::typedIntoPriority(const QString& before, int selection_start,
+                                                   int selection_length)
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    QLineEdit* priority = entry("priority_date_entry");
+    priority->setFocus();
+    priority->clear();
+    QTest::keyClicks(priority, before);
+    priority->setSelection(selection_start, selection_length);
+    return priority;
 }
 
 // Every widget whole, inside the window, at its natural size, centred, each directly below the
@@ -1008,12 +1023,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QFETCH(QString, held);
     QFETCH(int, caret);
 
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    QLineEdit* priority = entry("priority_date_entry");
-    priority->setFocus();
-    priority->clear(); // as Undo's step to go back to, like what is typed next
-    QTest::keyClicks(priority, before);
-    priority->setSelection(selection_start, selection_length);
+    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
     QSignalSpy changes(priority, &QLineEdit::textChanged);
     // Whatever the entry does once an edit is done has been done.
     const auto settle = [priority] {
@@ -1129,12 +1139,7 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
     QFETCH(int, caret);
     QFETCH(QStringList, undone);
 
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    QLineEdit* priority = entry("priority_date_entry");
-    priority->setFocus();
-    priority->clear(); // as Undo's step to go back to, like what is typed next
-    QTest::keyClicks(priority, before);
-    priority->setSelection(selection_start, selection_length);
+    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
     QSignalSpy changes(priority, &QLineEdit::textChanged);
 
     // All in one batch: sent straight to the entry, as QTest does not then turn the event loop
