@@ -7,7 +7,9 @@
 #include "icon_pixels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,16 +17,99 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOption>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace datewell {
+
+// Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
+// a good date yet fail: the break is invisible in one line. Once the edit is complete, the paste or
+// drop is taken back and made again without its line breaks, as one step that Undo takes back.
+// Nothing else is changed; what brings nothing but line breaks is simply taken back.
+class DateEntry : public QLineEdit {
+public:
+    explicit DateEntry(QWidget* parent)
+        : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+                edited = text;
+        });
+        // Not from inside textEdited: the edit emits its own textChanged afterwards, which would
+        // carry the line breaks back to whoever listens.
+        connect(this, &QLineEdit::textEdited, this, &DateEntry::finish_edit, Qt::QueuedConnection);
+    }
+
+    // Done when the event loop next turns, or sooner: before the entry takes more input (input
+    // that comes in a batch with the paste, from a fast typist, a remote session or a held key,
+    // would otherwise land around the line breaks), and before Calculate reads the entry.
+    void finish_edit()
+    {
+        if (!edited.isNull())
+            drop_line_breaks(std::exchange(edited, QString()));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            finish_edit();
+            break;
+        default:
+            break;
+        }
+        return QLineEdit::event(event);
+    }
+
+private:
+    void drop_line_breaks(const QString& edited_text)
+    {
+        if (text() != edited_text)
+            return; // changed since without an edit, as by setText, which knows what it wants
+        undo();
+        const QString before = text();
+        // The edit replaced before[start, before.size() - end) with
+        // edited_text[start, edited_text.size() - end).
+        qsizetype start = 0;
+        while (start < before.size() && start < edited_text.size()
+               && before[start] == edited_text[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < before.size() - start && end < edited_text.size() - start
+               && before[before.size() - 1 - end] == edited_text[edited_text.size() - 1 - end])
+            ++end;
+        const QString arrived = edited_text.mid(start, edited_text.size() - end - start);
+        QString inserted = arrived;
+        inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        if (inserted.isEmpty() && !arrived.isEmpty())
+            return;
+        setSelection(int(start), int(before.size() - end - start));
+        insert(inserted);
+        // A step of its own, as a paste is, so that what is typed next is taken back on its own:
+        // moving the caret ends the step, and it goes back where the paste left it.
+        const int caret = cursorPosition();
+        setCursorPosition(caret - 1);
+        setCursorPosition(caret);
+    }
+
+    // What an edit that brought line breaks left; null once they are dealt with.
+    QString edited;
+};
 
 namespace {
 
@@ -36,98 +121,25 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-// Text that arrives with a line break, pasted from a spreadsheet cell or dropped, would look like
-// a good date yet fail: the break is invisible in one line. The paste or drop is taken back and
-// made again without its line breaks, as one step that Undo takes back. Nothing else is changed;
-// what brings nothing but line breaks is simply taken back.
-void drop_line_breaks(QLineEdit* entry, const QString& edited)
+// The entry's text as the core reads it, whole, or nothing when it cannot be carried over whole:
+// text that is not UTF-16 (half of a surrogate pair alone) has no UTF-8 form, and what Qt makes of
+// it differs between versions (a '?' in its place, or nothing at all, which would leave a date).
+std::optional<std::string> whole_text(const QLineEdit* entry)
 {
-    if (entry->text() != edited)
-        return; // edited again since; that edit brings its own clean-up if it needs one
-    entry->undo();
-    const QString before = entry->text();
-    // The edit replaced before[start, before.size() - end) with edited[start, edited.size() - end).
-    qsizetype start = 0;
-    while (start < before.size() && start < edited.size() && before[start] == edited[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < before.size() - start && end < edited.size() - start
-           && before[before.size() - 1 - end] == edited[edited.size() - 1 - end])
-        ++end;
-    const QString arrived = edited.mid(start, edited.size() - end - start);
-    QString inserted = arrived;
-    inserted.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    if (inserted.isEmpty() && !arrived.isEmpty())
-        return;
-    entry->setSelection(int(start), int(before.size() - end - start));
-    entry->insert(inserted);
+    const QString text = entry->text();
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    return text.toStdString();
 }
 
 // The caption becomes the entry's buddy, so assistive technology announces the entry by it.
-QLineEdit* make_entry(const QString& name, QLabel* caption, QWidget* parent)
+DateEntry* make_entry(const QString& name, QLabel* caption, QWidget* parent)
 {
-    auto* entry = new QLineEdit(parent);
+    auto* entry = new DateEntry(parent);
     entry->setObjectName(name);
     caption->setBuddy(entry);
-    // Queued, so that it runs once the edit is complete: an entry edited from inside textEdited
-    // still emits the outer edit's textChanged afterwards, with the line breaks no longer there.
-    QObject::connect(
-        entry, &QLineEdit::textEdited, entry,
-        [entry](const QString& text) {
-            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-                drop_line_breaks(entry, text);
-        },
-        Qt::QueuedConnection);
     return entry;
 }
-
-// The style's focus frame, drawn around the line it frames and never over it: the focus rectangle
-// of some styles (Fusion) tints what it covers, and over text that reads as a selection. Outside
-// the layout, it takes no room and moves nothing.
-class FrameAround : public QFocusFrame {
-public:
-    using QFocusFrame::QFocusFrame;
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override
-    {
-        if (widget() == nullptr)
-            return;
-        QStylePainter painter(this);
-        QStyleOption option;
-        initStyleOption(&option);
-        const QRect framed(mapFromGlobal(widget()->mapToGlobal(QPoint(0, 0))), widget()->size());
-        painter.setClipRegion(QRegion(rect()).subtracted(framed));
-        painter.drawControl(QStyle::CE_FocusFrame, option);
-    }
-};
-
-// Selectable with the mouse only: with the keyboard it would show a caret, as if it could be
-// edited. While it has the focus a frame shows around it instead.
-class OutputLine : public QLabel {
-public:
-    explicit OutputLine(QWidget* parent)
-        : QLabel(parent)
-        , frame(new FrameAround(parent))
-    {
-        frame->hide();
-    }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLabel::focusInEvent(event);
-        frame->setWidget(this);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QLabel::focusOutEvent(event);
-        frame->setWidget(nullptr);
-    }
-
-private:
-    QFocusFrame* frame;
-};
 
 // Empty, an output line is no stop on the Tab chain and offers nothing to copy; holding text, it
 // is a stop, so the keyboard can reach it to copy it.
@@ -143,7 +155,7 @@ void set_text_and_tab_stop(QLabel* line, const QString& text)
 QLabel* make_output_line(const QString& name, QWidget* parent,
                          const std::function<QString(QLabel*)>& text_to_copy)
 {
-    auto* line = new OutputLine(parent);
+    auto* line = new QLabel(parent);
     line->setObjectName(name);
     line->setTextFormat(Qt::PlainText);
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -189,6 +201,13 @@ QIcon application_icon()
 
 } // namespace
 
+std::chrono::year_month_day calendar_date(QDate date)
+{
+    // Counted in days, as both count them: QDate has no year 0 and std::chrono has, so the years
+    // before 1 are numbered differently.
+    return std::chrono::sys_days { std::chrono::days { QDate(1970, 1, 1).daysTo(date) } };
+}
+
 CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     : QWidget(parent)
     , today(std::move(today))
@@ -221,6 +240,19 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     layout->addWidget(result_label, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
+    // The style's focus frame around the output line that has the focus: Selectable with the
+    // mouse only, a line shows no caret, and some styles' focus rectangle (Fusion's) would tint its
+    // text as if selected. Outside the layout, the frame takes no room and moves nothing.
+    auto* frame = new QFocusFrame(this);
+    frame->hide();
+    // The lines by value, not through this: the focus changes again while the window closes on
+    // its way out, when only its QWidget part is left.
+    connect(qApp, &QApplication::focusChanged, frame,
+            [frame, time_pending = time_pending_label, result = result_label](QWidget* /*old*/,
+                                                                              QWidget* now) {
+                frame->setWidget(now == time_pending || now == result ? now : nullptr);
+            });
+
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
 
@@ -231,47 +263,51 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
 void CalculatorWindow::calculate_cspa_age()
 {
-    const std::string priority_date_str = priority_date_entry->text().toStdString();
-    const std::string approval_date_str = approval_date_entry->text().toStdString();
-    const std::string dob_str = dob_entry->text().toStdString();
-    const auto figures = cspa_figures(priority_date_str, approval_date_str, dob_str, today());
-    if (figures) {
-        set_text_and_tab_stop(time_pending_label,
-                              tr("Time Pending: %1 days").arg(figures->time_pending.count()));
-        set_text_and_tab_stop(result_label, tr("CSPA Age: %1").arg(figures->cspa_age));
-    } else {
-        set_text_and_tab_stop(time_pending_label, QString());
-        set_text_and_tab_stop(result_label, tr("Invalid input. Please check date formats."));
-    }
-    name_result_line_by_outcome();
+    for (DateEntry* entry : { priority_date_entry, approval_date_entry, dob_entry })
+        entry->finish_edit();
+    const auto priority_date_str = whole_text(priority_date_entry);
+    const auto approval_date_str = whole_text(approval_date_entry);
+    const auto dob_str = whole_text(dob_entry);
+    const auto figures = priority_date_str && approval_date_str && dob_str
+        ? cspa_figures(*priority_date_str, *approval_date_str, *dob_str, today())
+        : std::nullopt;
+    if (figures)
+        show_outcome(tr("Time Pending: %1 days").arg(figures->time_pending.count()),
+                     tr("CSPA Age: %1").arg(figures->cspa_age));
+    else
+        show_outcome(QString(), tr("Invalid input. Please check date formats."));
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
 }
 
-// Calculate gives the result line the focus, and a screen reader speaks the focused line's name:
-// named by the whole outcome, it says the figures or the message without moving there. Not by
-// making the time pending line its label: Orca 48 reads a focused object's labels once and keeps
-// what they said while it runs, so a later outcome would be heard with the first one's figure.
-void CalculatorWindow::name_result_line_by_outcome()
+// Both output lines, each a tab stop only while it holds text, and the result line named by the
+// whole outcome. Calculate gives the result line the focus, and a screen reader speaks the focused
+// line's name: named by the whole outcome, it says the figures or the message without moving
+// there. Not by making the time pending line its label: Orca 48 reads a focused object's labels
+// once and keeps what they said while it runs, so a later outcome would be heard with the first
+// one's figure.
+void CalculatorWindow::show_outcome(const QString& time_pending, const QString& result)
 {
-    QStringList outcome;
+    set_text_and_tab_stop(time_pending_label, time_pending);
+    set_text_and_tab_stop(result_label, result);
+    // Sends the name change itself, as the label's own text no longer does once a name is set.
+    result_label->setAccessibleName(outcome().join(QLatin1Char(' ')));
+}
+
+// The output lines that hold text: both figures, the message alone, or none.
+QStringList CalculatorWindow::outcome() const
+{
+    QStringList lines;
     for (const QLabel* output : { time_pending_label, result_label })
         if (!output->text().isEmpty())
-            outcome << output->text();
-    // Sends the name change itself, as the label's own text no longer does once a name is set.
-    result_label->setAccessibleName(outcome.join(QLatin1Char(' ')));
+            lines << output->text();
+    return lines;
 }
 
 // The selection if there is one; else the whole outcome, both lines or the message alone.
 QString CalculatorWindow::text_to_copy(QLabel* line) const
 {
-    if (line->hasSelectedText())
-        return line->selectedText();
-    QStringList outcome;
-    for (const QLabel* output : { time_pending_label, result_label })
-        if (!output->text().isEmpty())
-            outcome << output->text();
-    return outcome.join(QLatin1Char('\n'));
+    return line->hasSelectedText() ? line->selectedText() : outcome().join(QLatin1Char('\n'));
 }
 
 void CalculatorWindow::clear_fields()
@@ -279,9 +315,7 @@ void CalculatorWindow::clear_fields()
     priority_date_entry->clear();
     approval_date_entry->clear();
     dob_entry->clear();
-    set_text_and_tab_stop(time_pending_label, QString());
-    set_text_and_tab_stop(result_label, QString());
-    name_result_line_by_outcome();
+    show_outcome(QString(), QString());
 }
 
 } // namespace datewell

@@ -8,11 +8,16 @@
 #include <chrono>
 #include <functional>
 
+class QDate;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace datewell {
+
+class DateEntry;
+
+// The same day as a calendar date. Preconditions: date.isValid(), in a year std::chrono can hold.
+std::chrono::year_month_day calendar_date(QDate date);
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -27,17 +32,18 @@ public:
     void clear_fields();
 
 private:
+    void show_outcome(const QString& time_pending, const QString& result);
+    [[nodiscard]] QStringList outcome() const;
     QString text_to_copy(QLabel* line) const;
-    void name_result_line_by_outcome();
 
     TodayFunction today;
 
     QLabel* priority_date_label;
-    QLineEdit* priority_date_entry;
+    DateEntry* priority_date_entry;
     QLabel* approval_date_label;
-    QLineEdit* approval_date_entry;
+    DateEntry* approval_date_entry;
     QLabel* dob_label;
-    QLineEdit* dob_entry;
+    DateEntry* dob_entry;
     QPushButton* calculate_button;
     QPushButton* clear_button;
     QLabel* time_pending_label;

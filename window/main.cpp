@@ -34,8 +34,7 @@ void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QStr
 // Today in the local time zone, as Qt's clock tells it; asked on every press of Calculate.
 std::chrono::year_month_day local_today()
 {
-    const QDate today = QDate::currentDate();
-    return std::chrono::year { today.year() } / today.month() / today.day();
+    return datewell::calendar_date(QDate::currentDate());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -58,9 +59,14 @@ private slots:
     void copyIsDisabledOnAnEmptyLine();
     void aFocusedOutputLineIsFramedNotTinted_data();
     void aFocusedOutputLineIsFramedNotTinted();
+    void aSelectionLooksSelectedWhileFocusedAndGoesWithTheFocus();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
+    void lineBreaksAreGoneBeforeTheNextEdit_data();
+    void lineBreaksAreGoneBeforeTheNextEdit();
     void readsTheLocalDateOnEveryPress();
+    void todayIsTheSameCalendarDay_data();
+    void todayIsTheSameCalendarDay();
     void entriesAreAnnouncedByTheirCaptions();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking_data();
     void hostilePastesGiveTheMessageAndLeaveTheWindowWorking();
@@ -78,6 +84,7 @@ private:
     QLineEdit* entry(const char* name) const { return widget<QLineEdit>(name); }
     QString line(const char* name) const { return widget<QLabel>(name)->text(); }
     void fill(const QString& priority, const QString& approval, const QString& dob);
+    QLineEdit* typedIntoPriority(const QString& before, int selection_start, int selection_length);
     void paste(const char* name, const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -133,9 +140,12 @@ static const QString invalid_message = QStringLiteral("Invalid input. Please che
 // What a screen reader says for the object that has the focus: the names of the objects that
 // label it, then its own name. As Orca 48 does, it reads an object's labels once and keeps what
 // they said for as long as it runs. (Qt's offscreen platform sends no accessibility events, so
-// it asks for the focus rather than being told.)
-class ScreenReader {
+// it asks for the focus rather than being told, or watches the focus arrive.)
+class ScreenReader : public QObject {
 public:
+    // From now on it also speaks each widget the moment it takes the focus, as a reader does when
+    // told of the focus, before anything done after the move can be heard.
+    void listen() { QCoreApplication::instance()->installEventFilter(this); }
     QString speakFocus(QWidget* window)
     {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
@@ -159,6 +169,16 @@ public:
 
     // The object it last found focused.
     QObject* focus = nullptr;
+    // What it said as each widget took the focus, since it listened.
+    QStringList heardAtFocus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            heardAtFocus << speak(QAccessible::queryAccessibleInterface(watched));
+        return false;
+    }
 
 private:
     QHash<QObject*, QString> labels;
@@ -183,6 +203,20 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
     entry("priority_date_entry")->setText(priority);
     entry("approval_date_entry")->setText(approval);
     entry("dob_entry")->setText(dob);
+}
+
+// A valid form but for the priority date, which holds what was typed into its emptied entry (so
+// that Undo has a step to go back to), with the focus and the given selection.
+QLineEdit* CalculatorWindowTest::typedIntoPriority(const QString& before, int selection_start,
+                                                   int selection_length)
+{
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    QLineEdit* priority = entry("priority_date_entry");
+    priority->setFocus();
+    priority->clear();
+    QTest::keyClicks(priority, before);
+    priority->setSelection(selection_start, selection_length);
+    return priority;
 }
 
 // Every widget whole, inside the window, at its natural size, centred, each directly below the
@@ -581,6 +615,7 @@ void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure()
     QFETCH(QStringList, heard);
 
     ScreenReader reader;
+    reader.listen();
     for (qsizetype i = 0; i < heard.size(); ++i) {
         if (priority_dates[i] == "clear") {
             press("clear_button");
@@ -591,7 +626,11 @@ void CalculatorWindowTest::aScreenReaderHearsEachOutcomeWithoutAnEarlierFigure()
             continue;
         }
         fill(priority_dates[i], "2021-01-01", dobs[i]);
+        entry("dob_entry")->setFocus(); // from where the dates were typed
+        reader.heardAtFocus.clear();
         press("calculate_button");
+        // Heard as the focus arrives, and again when asked.
+        QCOMPARE(reader.heardAtFocus.isEmpty() ? QString() : reader.heardAtFocus.last(), heard[i]);
         QCOMPARE(reader.speakFocus(window.get()), heard[i]);
         QCOMPARE(reader.focus, widget<QLabel>("result_label"));
     }
@@ -909,6 +948,41 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
     QVERIFY2(left && right && above && below, "no frame all around the text");
 }
 
+// A selection in the line that has the focus is drawn as the focused selection, as in any text
+// the keyboard works on; once Tab takes the focus away, it is gone, not left drawn as inactive.
+void CalculatorWindowTest::aSelectionLooksSelectedWhileFocusedAndGoesWithTheFocus()
+{
+    const QRgb active = qRgb(255, 0, 0);
+    const QRgb inactive = qRgb(0, 0, 255);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, active);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+    window->setPalette(palette);
+
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    auto* result = widget<QLabel>("result_label");
+    QCOMPARE(focusName(), QString("result_label"));
+    type(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(result->selectedText(), result->text());
+    const auto pixels = [result](QRgb colour) {
+        const QImage shown = result->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixel(x, y) == colour ? 1 : 0;
+        return count;
+    };
+    QVERIFY(pixels(active) > 0);
+    QCOMPARE(pixels(inactive), 0);
+
+    type(Qt::Key_Tab);
+    QCOMPARE(focusName(), QString("priority_date_entry"));
+    QVERIFY(!result->hasSelectedText());
+    QCOMPARE(pixels(active), 0);
+    QCOMPARE(pixels(inactive), 0);
+}
+
 void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
 {
     QTest::addColumn<QString>("how");
@@ -949,12 +1023,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QFETCH(QString, held);
     QFETCH(int, caret);
 
-    fill("2020-01-01", "2021-01-01", "2000-06-15");
-    QLineEdit* priority = entry("priority_date_entry");
-    priority->setFocus();
-    priority->clear(); // as Undo's step to go back to, like what is typed next
-    QTest::keyClicks(priority, before);
-    priority->setSelection(selection_start, selection_length);
+    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
     QSignalSpy changes(priority, &QLineEdit::textChanged);
     // Whatever the entry does once an edit is done has been done.
     const auto settle = [priority] {
@@ -1016,6 +1085,110 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QCOMPARE(last_change(), held);
 }
 
+void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("undone");
+
+    // What follows the paste: a character typed, a key by its name, another paste, or Calculate.
+    // clang-format off
+    QTest::newRow("a key")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "x" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Home and a key")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Home", "x" }
+        << "x2019-03-14" << 1 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Backspace")
+        << "2019-03-" << 8 << 0 << "14\r\n" << QStringList { "Backspace" }
+        << "2019-03-1" << 9 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Undo")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Undo" }
+        << "2019-03-" << 8 << QStringList {};
+    QTest::newRow("line breaks alone, then a key")
+        << "2019-03-14" << 4 << 0 << "\r\n" << QStringList { "x" }
+        << "2019x-03-14" << 5 << QStringList { "2019-03-14" };
+    QTest::newRow("over a selection, then Left and a key")
+        << "2019-xx-14" << 5 << 2 << "\n03\n" << QStringList { "Left", "x" }
+        << "2019-0x3-14" << 7 << QStringList { "2019-03-14", "2019-xx-14" };
+    QTest::newRow("another paste")
+        << "2019-" << 5 << 0 << "03\n" << QStringList { "paste -14\r\n" }
+        << "2019-03-14" << 10 << QStringList { "2019-03", "2019-" };
+    QTest::newRow("Calculate")
+        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Calculate" }
+        << "2019-03-14" << 10 << QStringList { "2019-03-" };
+    // clang-format on
+}
+
+// A paste followed by more input before the event loop turns, as from a fast typist, a remote
+// session or a key held down: the entry ends with no line break, the caret where the input left
+// it, Calculate judges the date as it shows, and each Undo takes back one edit, the paste whole.
+void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, then);
+    QFETCH(QString, held);
+    QFETCH(int, caret);
+    QFETCH(QStringList, undone);
+
+    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
+    QSignalSpy changes(priority, &QLineEdit::textChanged);
+
+    // All in one batch: sent straight to the entry, as QTest does not then turn the event loop
+    // after each key as it does for keys sent to the window.
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+    for (const QString& input : then) {
+        if (input == "Home" || input == "Left" || input == "Backspace") {
+            QTest::keyClick(priority,
+                            input == "Home" ? Qt::Key_Home
+                                            : (input == "Left" ? Qt::Key_Left : Qt::Key_Backspace));
+        } else if (input == "Undo") {
+            QTest::keyClick(priority, Qt::Key_Z, Qt::ControlModifier);
+        } else if (input.startsWith("paste ")) {
+            QGuiApplication::clipboard()->setText(input.mid(6));
+            QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+        } else if (input == "Calculate") {
+            press("calculate_button");
+        } else {
+            QCOMPARE(input.size(), 1);
+            QTest::keyClick(priority, input.at(0).toLatin1());
+        }
+    }
+    const bool calculated = then.contains("Calculate");
+    if (calculated) {
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 659 days"));
+        QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
+    }
+
+    // Whatever the entry has left for the event loop to do is done.
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QCOMPARE(priority->text(), held);
+    QCOMPARE(changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString(), held);
+    QCOMPARE(priority->cursorPosition(), caret);
+
+    QStringList undoing;
+    priority->setFocus();
+    for (int step = 0; step < 4 && priority->text() != before; ++step) {
+        type(Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        undoing << priority->text();
+    }
+    QCOMPARE(undoing, undone);
+}
+
 void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
 {
     fill("2020-01-01", "2020-01-01", "2000-12-16");
@@ -1025,6 +1198,47 @@ void CalculatorWindowTest::readsTheLocalDateOnEveryPress()
     today = 2026y / December / 16; // the window stayed open past midnight
     press("calculate_button");
     QCOMPARE(line("result_label"), QString("CSPA Age: 26"));
+}
+
+void CalculatorWindowTest::todayIsTheSameCalendarDay_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<year_month_day>("expected");
+
+    // clang-format off
+    QTest::newRow("a year's last day")         << QDate(2026, 12, 31) << 2026y / December / 31;
+    QTest::newRow("a year's first day")        << QDate(2027, 1, 1) << 2027y / January / 1;
+    QTest::newRow("the last of a 31-day month") << QDate(2026, 1, 31) << 2026y / January / 31;
+    QTest::newRow("the last of a 30-day month") << QDate(2026, 11, 30) << 2026y / November / 30;
+    QTest::newRow("the first of a month")      << QDate(2026, 12, 1) << 2026y / December / 1;
+    QTest::newRow("28 February, common year")  << QDate(2026, 2, 28) << 2026y / February / 28;
+    QTest::newRow("1 March, common year")      << QDate(2026, 3, 1) << 2026y / March / 1;
+    QTest::newRow("29 February")               << QDate(2024, 2, 29) << 2024y / February / 29;
+    QTest::newRow("29 February, 2000")         << QDate(2000, 2, 29) << 2000y / February / 29;
+    QTest::newRow("28 February, 2100")         << QDate(2100, 2, 28) << 2100y / February / 28;
+    QTest::newRow("1 March, 2100")             << QDate(2100, 3, 1) << 2100y / March / 1;
+    QTest::newRow("before 1970")               << QDate(1969, 12, 31) << 1969y / December / 31;
+    QTest::newRow("the first day of year 1")   << QDate(1, 1, 1) << 1y / January / 1;
+    QTest::newRow("the day before, year 0")    << QDate(-1, 12, 31) << 0y / December / 31;
+    QTest::newRow("after 9999")                << QDate(10000, 1, 1) << 10000y / January / 1;
+    // clang-format on
+}
+
+// What the program reads from Qt's clock is turned into the same calendar day.
+void CalculatorWindowTest::todayIsTheSameCalendarDay()
+{
+    QFETCH(QDate, date);
+    QFETCH(year_month_day, expected);
+
+    const year_month_day converted = datewell::calendar_date(date);
+    const auto text = [](year_month_day day) {
+        return QString("%1-%2-%3%4")
+            .arg(int(day.year()))
+            .arg(unsigned(day.month()))
+            .arg(unsigned(day.day()))
+            .arg(day.ok() ? "" : " (no such day)");
+    };
+    QCOMPARE(text(converted), text(expected));
 }
 
 void CalculatorWindowTest::entriesAreAnnouncedByTheirCaptions()
@@ -1057,8 +1271,17 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("NUL inside") << QString("2024-01") + QChar(0) + "-05";
     QTest::newRow("NUL after") << date + QChar(0);
     QTest::newRow("NUL for the space") << QString("2024-01-") + QChar(0) + "5";
-    QTest::newRow("lone high surrogate") << date + QChar(0xD800);
+    // Not UTF-16 at all: a date with the stray half of a pair must not pass for the date alone.
+    const QChar high(0xD800);
+    const QChar low(0xDC00);
+    QTest::newRow("lone high surrogate before") << high + date;
+    QTest::newRow("lone high surrogate inside") << QString("2024-01") + high + "-05";
+    QTest::newRow("lone high surrogate") << date + high;
+    QTest::newRow("lone low surrogate before") << low + date;
+    QTest::newRow("lone low surrogate inside") << QString("2024-") + low + "01-05";
+    QTest::newRow("lone low surrogate after") << date + low;
     QTest::newRow("lone low surrogate for a digit") << QString("2024-01-0") + QChar(0xDC05);
+    QTest::newRow("a pair the wrong way round after") << date + low + high;
     QTest::newRow("right-to-left mark before") << QChar(0x200F) + date;
     QTest::newRow("right-to-left override inside") << QString("2024-") + QChar(0x202E) + "01-05";
     QTest::newRow("emoji") << date + QString::fromUtf8("\U0001F4C5");

@@ -50,9 +50,11 @@ for arguments in --help -h "extra.txt --help" "--frobnicate -h" "--help --versio
 done
 
 # Each is refused whatever Qt options stand around it; Qt's own are taken, so the one named is ours.
-# --hostname and --verbose begin as --help and --version do; with two unknown, the first is named.
+# --hostname and --verbose begin as --help and --version do, and --versions and --helps are them
+# with more after; with two unknown, the first is named.
 for arguments in "--frobnicate" "-reverse --frobnicate -style Fusion" "-- -reverse" "extra.txt" \
-    "-stylesheet" "--hostname" "--verbose" "--help=all" "--frobnicate extra.txt" "-h2"; do
+    "-stylesheet" "--hostname" "--verbose" "--versions" "--helps" "--help=all" \
+    "--frobnicate extra.txt" "-h2"; do
     # shellcheck disable=SC2086 # the arguments are words on purpose
     run offscreen $arguments
     status=$?

@@ -4,10 +4,11 @@
 # The built program as a user starts it. On the offscreen platform, chosen with Qt's own -platform
 # option, it shows its window and keeps running, with an ordinary start-up warning passed on. On a
 # private Xvfb display with a window manager it maps a visible window titled "Datewell"; three
-# dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date: the
-# clock is pinned by libfaketime at 2026-12-15 11:00 UTC, which is already 16 December in
-# TZ=KIR-14, the birthday in the sample. The figures are read back as a user copies them: Ctrl+C
-# right after Calculate.
+# dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date, read at
+# each press: the clock, set by libfaketime, shows 2026-12-15 09:00 UTC at the first press, which
+# is 23:00 on 15 December in TZ=KIR-14, the eve of the birthday in the sample, and 11:00 UTC at
+# the second, which is already 16 December there, the birthday. The figures are read back as a
+# user copies them: Ctrl+C right after Calculate.
 # Closed by the window manager, the program ends with status 0. That X11 run is traced with strace
 # (but in a sanitizer build): it must create no socket but a local (AF_UNIX) one, so it opens no
 # network connection.
@@ -92,7 +93,10 @@ pids+=($!)
 within 20 "$wmctrl" -m > /dev/null 2>&1 \
     || { echo "no window manager: $(cat "$scratch/openbox.log")"; exit 1; }
 
-# 1797332400 is 2026-12-15 11:00:00 UTC; given as seconds, so that no time zone reads it.
+# 1797325200 is 2026-12-15 09:00:00 UTC; given as seconds, so that no time zone reads it. Read
+# from a file on every look at the clock, so that the clock can be set forward between presses.
+clock="$scratch/clock"
+echo @1797325200 > "$clock"
 # LeakSanitizer cannot work under ptrace: a sanitizer build is checked for leaks here instead of
 # for sockets, which the other builds check.
 trace=("$strace" -f -qq -e trace=socket -e signal=none -o "$scratch/sockets")
@@ -101,7 +105,8 @@ if ldd "$program" | grep -q libasan; then
 fi
 # ASan would refuse to start behind a preloaded library.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME=@1797332400 \
+    TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME_TIMESTAMP_FILE="$clock" \
+    FAKETIME_NO_CACHE=1 \
     "${trace[@]}" "$program" > /dev/null 2> "$scratch/x11.err" &
 app=$!
 pids+=("$app")
@@ -123,8 +128,18 @@ copied() {
     [[ "$outcome" =~ $1 ]]
 }
 within 10 copied $'^Time Pending: .*\nCSPA Age: '
-# On the UTC date, 15 December, the age would be one less: CSPA Age: 17.
-[ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 18' ] || fail "copied outcome: '$outcome'"
+# On the eve of the birthday; a day late it would already be 18.
+[ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 17' ] || fail "copied outcome: '$outcome'"
+eve=$outcome
+
+# Two hours on, past midnight: the birthday. Calculate again, back from the result line.
+echo @1797332400 > "$clock"
+echo nothing | xclip -selection clipboard
+xdotool key shift+Tab shift+Tab shift+Tab space
+within 10 copied $'^Time Pending: .*\nCSPA Age: '
+# On the UTC date, still 15 December, or with the date read once, it would still be 17.
+[ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 18' ] \
+    || fail "copied outcome past midnight: '$outcome'"
 
 # Closed as a window manager closes a window: it asks the program (WM_DELETE_WINDOW).
 "$wmctrl" -c Datewell
@@ -145,5 +160,5 @@ if [ ${#trace[@]} -gt 0 ]; then
         || fail "sockets other than AF_UNIX created: $(cat "$scratch/network")"
     sockets="only AF_UNIX sockets"
 fi
-[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '${outcome//$'\n'/ / }', closed with status 0; $sockets"
+[ "$failed" -eq 0 ] && echo "offscreen: window shown, quietly and with a warning passed on; X11: '${eve//$'\n'/ / }', then '${outcome//$'\n'/ / }', closed with status 0; $sockets"
 exit "$failed"

@@ -10,13 +10,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
 
-# expect SETTINGS PATTERN...: starts datewell with no display but SETTINGS (NAME=VALUE, space
-# separated); its stderr must match each extended regular expression.
+# expect SETTING... -- PATTERN...: starts datewell with no display but each SETTING (NAME=VALUE);
+# its stderr must match each extended regular expression.
 expect() {
-    local settings=$1
+    local settings=()
+    while [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
     shift
-    # shellcheck disable=SC2086 # the settings are words on purpose
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE= $settings \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE= "${settings[@]}" \
         "$program" 2> "$scratch/stderr" > /dev/null
     local status=$?
     local ok=1
@@ -32,19 +35,22 @@ expect() {
         grep -qE -- "$pattern" "$scratch/stderr" || ok=0
     done
     if [ "$ok" -ne 1 ]; then
-        printf '%s: exit status %s, stderr:\n' "${settings:-no display}" "$status"
+        printf '%s: exit status %s, stderr:\n' "${settings[*]:-no display}" "$status"
         cat "$scratch/stderr"
         failed=1
     fi
 }
 
-expect "" '^qt\.qpa\.xcb: could not connect to display'
-expect "DISPLAY=:4242" '^qt\.qpa\.xcb: could not connect to display :4242'
-expect "QT_QPA_PLATFORM=nosuchplatform" 'Could not find the Qt platform plugin "nosuchplatform"'
+expect -- '^qt\.qpa\.xcb: could not connect to display'
+expect DISPLAY=:4242 -- '^qt\.qpa\.xcb: could not connect to display :4242'
+# Only Qt's closing message gives way: a warning that merely quotes its words is passed on.
+expect "DISPLAY=:no Qt platform plugin could be initialized" \
+    -- '^qt\.qpa\.xcb: could not connect to display :no Qt platform plugin could be initialized$'
+expect QT_QPA_PLATFORM=nosuchplatform -- 'Could not find the Qt platform plugin "nosuchplatform"'
 # Qt's plugin diagnostics come through whole: the factory's search, then the reason.
-expect "QT_DEBUG_PLUGINS=1" '^qt\.core\.plugin\.factoryloader: checking directory path' \
+expect QT_DEBUG_PLUGINS=1 -- '^qt\.core\.plugin\.factoryloader: checking directory path' \
     '^qt\.qpa\.xcb: could not connect to display'
 # A Wayland session: Qt tries Wayland, then X, and says what became of each.
-expect "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=datewell-no-such-socket" \
-    '"wayland"' '^qt\.qpa\.xcb: could not connect to display'
+expect XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=datewell-no-such-socket \
+    -- '"wayland"' '^qt\.qpa\.xcb: could not connect to display'
 exit "$failed"
