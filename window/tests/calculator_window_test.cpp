@@ -31,6 +31,7 @@ class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -184,8 +185,30 @@ private:
     QHash<QObject*, QString> labels;
 };
 
+static QtMessageHandler qtest_handler = nullptr;
+
+// Two kinds of Qt's warnings tell of the machine, not of the window: Qt's offscreen platform, on
+// which these tests run, cannot pass size hints on, raise a window or grab the keyboard, and says
+// so each time; and the system's fonts may lack the tables to shape a script that a hostile paste
+// brings. Every other message goes on to QtTest, where any warning fails the test.
+static void drop_notices_of_the_machine(QtMsgType type, const QMessageLogContext& context,
+                                        const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("This plugin does not support "))
+            || message.trimmed().startsWith(QLatin1String("OpenType support missing for "))))
+        return;
+    qtest_handler(type, context, message);
+}
+
+void CalculatorWindowTest::initTestCase()
+{
+    qtest_handler = qInstallMessageHandler(drop_notices_of_the_machine);
+}
+
 void CalculatorWindowTest::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     today = 2026y / December / 15;
     window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
