@@ -1170,10 +1170,12 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
     for (const QString& input : then) {
-        if (input == "Home" || input == "Left" || input == "Backspace") {
-            QTest::keyClick(priority,
-                            input == "Home" ? Qt::Key_Home
-                                            : (input == "Left" ? Qt::Key_Left : Qt::Key_Backspace));
+        if (input == "Home") {
+            QTest::keyClick(priority, Qt::Key_Home);
+        } else if (input == "Left") {
+            QTest::keyClick(priority, Qt::Key_Left);
+        } else if (input == "Backspace") {
+            QTest::keyClick(priority, Qt::Key_Backspace);
         } else if (input == "Undo") {
             QTest::keyClick(priority, Qt::Key_Z, Qt::ControlModifier);
         } else if (input.startsWith("paste ")) {

@@ -96,7 +96,12 @@ within 20 "$wmctrl" -m > /dev/null 2>&1 \
 # 1797325200 is 2026-12-15 09:00:00 UTC; given as seconds, so that no time zone reads it. Read
 # from a file on every look at the clock, so that the clock can be set forward between presses.
 clock="$scratch/clock"
-echo @1797325200 > "$clock"
+# set_clock @SECONDS: by renaming a whole file into place, since libfaketime ends the program when
+# it reads the file between the truncation and the write that a plain redirection makes.
+set_clock() {
+    echo "$1" > "$clock.new" && mv "$clock.new" "$clock"
+}
+set_clock @1797325200
 # LeakSanitizer cannot work under ptrace: a sanitizer build is checked for leaks here instead of
 # for sockets, which the other builds check.
 trace=("$strace" -f -qq -e trace=socket -e signal=none -o "$scratch/sockets")
@@ -133,7 +138,7 @@ within 10 copied $'^Time Pending: .*\nCSPA Age: '
 eve=$outcome
 
 # Two hours on, past midnight: the birthday. Calculate again, back from the result line.
-echo @1797332400 > "$clock"
+set_clock @1797332400
 echo nothing | xclip -selection clipboard
 xdotool key shift+Tab shift+Tab shift+Tab space
 within 10 copied $'^Time Pending: .*\nCSPA Age: '
