@@ -4,16 +4,21 @@
 # On a Wayland desktop the window must carry the program's application id, which is how the
 # compositor finds its menu entry and icon, and its title. Runs the built program against a
 # private headless weston and reads what it asks of the compositor.
-# Usage: wayland_test.sh PROGRAM APP_ID WESTON PLATFORM_PLUGIN_KEYS REQUIRED
-# Without Qt's Wayland plugin the test is skipped (exit status 77), or fails when REQUIRED is 1.
+# Usage: wayland_test.sh PROGRAM APP_ID WESTON [PLATFORM_PLUGIN_KEYS REQUIRED]
+# Given the program that lists Qt's platform plugins, the test is skipped (exit status 77) without
+# Qt's Wayland plugin, or fails when REQUIRED is 1. Without it (the installed program, as
+# autopkgtest runs it) the plugin must be there.
 set -u
 program=$1
 app_id=$2
 weston=$3
-platform_plugin_keys=$4
-required=$5
+platform_plugin_keys=${4:-}
+required=${5:-1}
 
-keys="$("$platform_plugin_keys")" || { echo "$platform_plugin_keys failed"; exit 1; }
+keys=wayland
+if [ -n "$platform_plugin_keys" ]; then
+    keys="$("$platform_plugin_keys")" || { echo "$platform_plugin_keys failed"; exit 1; }
+fi
 if ! grep -qix wayland <<< "$keys"; then
     if [ "$required" = 1 ]; then
         echo "Qt has no wayland platform plugin (it has: $(paste -sd ' ' <<< "$keys"));" \
