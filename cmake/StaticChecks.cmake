@@ -27,9 +27,14 @@ if(DATEWELL_DEVELOPER_CHECKS)
         COMMAND ${PROJECT_SOURCE_DIR}/tools/check-doc-lines ${PROJECT_SOURCE_DIR})
 endif()
 
+# LLVM's run-clang-tidy, over every source of the tree that the build compiles, not over what the
+# build folder generates; .clang-tidy makes every finding an error.
 if(DATEWELL_CLANG_TIDY)
     set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+    find_program(RUN_CLANG_TIDY run-clang-tidy)
     find_program(CLANG_TIDY clang-tidy)
-    datewell_add_tool_test(clang_tidy_finds_nothing NEEDS CLANG_TIDY
-        COMMAND ${PROJECT_SOURCE_DIR}/tools/check-tidy ${PROJECT_BINARY_DIR} ${CLANG_TIDY})
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    datewell_add_tool_test(clang_tidy_finds_nothing NEEDS RUN_CLANG_TIDY CLANG_TIDY
+        COMMAND ${RUN_CLANG_TIDY} -clang-tidy-binary ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR}
+            -quiet -j ${cores} "^(?!${PROJECT_BINARY_DIR}/)${PROJECT_SOURCE_DIR}/")
 endif()
