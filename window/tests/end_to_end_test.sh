@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a user starts it. On the offscreen platform, chosen with Qt's own -platform
 # option, it shows its window and keeps running, with an ordinary start-up warning passed on. On a
-# private Xvfb display with a window manager it maps a visible window titled "Datewell"; three
+# display of its own (xvfb-run starts it) with a window manager it maps a visible window titled "Datewell"; three
 # dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date, read at
 # each press: the clock, set by libfaketime, shows 2026-12-15 09:00 UTC at the first press, which
 # is 23:00 on 15 December in TZ=KIR-14, the eve of the birthday in the sample, and 11:00 UTC at
@@ -12,7 +12,7 @@
 # Closed by the window manager, the program ends with status 0. That X11 run is traced with strace
 # (but in a sanitizer build): it must create no socket but a local (AF_UNIX) one, so it opens no
 # network connection.
-# Usage: end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL STRACE
+# Usage: xvfb-run -a end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL STRACE
 set -u
 program=$1
 libfaketime=$2
@@ -76,16 +76,7 @@ offscreen warned -style nosuchstyle
 grep -q "invalid style override 'nosuchstyle'" "$scratch/warned.err" \
     || fail "the start-up warning was not passed on: $(cat "$scratch/warned.err")"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" \
-    2> "$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start: $(cat "$scratch/xvfb.log")"; exit 1; }
-DISPLAY=":$(cat "$scratch/display")"
-export DISPLAY
+[ -n "${DISPLAY:-}" ] || { echo "no display: run it under xvfb-run -a"; exit 1; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=x11
 HOME="$scratch" "$openbox" --config-file /dev/null > "$scratch/openbox.log" 2>&1 &
