@@ -47,7 +47,7 @@ public:
 
     // Done when the event loop next turns, or sooner: before the entry takes more input (input
     // that comes in a batch with the paste, from a fast typist, a remote session or a held key,
-    // would otherwise land around the line breaks), and before Calculate reads the entry.
+    // would otherwise land around the line breaks), and before the window reads or empties it.
     void finish_edit()
     {
         if (!edited.isNull())
@@ -55,19 +55,20 @@ public:
     }
 
 protected:
+    // Each event that can edit the text or move the caret. Not ShortcutOverride, which a KeyPress
+    // follows unless a shortcut takes the key; not a double-click, sent right after its press;
+    // not DragEnter, which a DragMove follows; not a context menu, which turns the event loop
+    // before anything in it is chosen. A release is, for a paste can come while the button is
+    // held, and the middle button's release pastes the selection.
     bool event(QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
-        case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-        case QEvent::ContextMenu:
             finish_edit();
             break;
         default:
@@ -77,10 +78,11 @@ protected:
     }
 
 private:
+    // Precondition: the text is still edited_text; whatever else changes it comes after a
+    // finish_edit, from the events above or from the window, which finishes before it reads or
+    // empties the entry.
     void drop_line_breaks(const QString& edited_text)
     {
-        if (text() != edited_text)
-            return; // changed since without an edit, as by setText, which knows what it wants
         undo();
         const QString before = text();
         // The edit replaced before[start, before.size() - end) with
@@ -121,15 +123,14 @@ QLabel* make_label(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-// The entry's text as the core reads it, whole, or nothing when it cannot be carried over whole:
-// text that is not UTF-16 (half of a surrogate pair alone) has no UTF-8 form, and what Qt makes of
-// it differs between versions (a '?' in its place, or nothing at all, which would leave a date).
-std::optional<std::string> whole_text(const QLineEdit* entry)
+// The entry's text as the core reads it, or an empty text, which is no date, when it cannot be
+// carried over whole: text that is not UTF-16 (half of a surrogate pair alone) has no UTF-8 form,
+// and what Qt makes of it differs between versions (a '?' in its place, or nothing at all, which
+// would leave a date).
+std::string whole_text(const QLineEdit* entry)
 {
     const QString text = entry->text();
-    if (!text.isValidUtf16())
-        return std::nullopt;
-    return text.toStdString();
+    return text.isValidUtf16() ? text.toStdString() : std::string();
 }
 
 // The caption becomes the entry's buddy, so assistive technology announces the entry by it.
@@ -263,14 +264,10 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
 
 void CalculatorWindow::calculate_cspa_age()
 {
-    for (DateEntry* entry : { priority_date_entry, approval_date_entry, dob_entry })
-        entry->finish_edit();
-    const auto priority_date_str = whole_text(priority_date_entry);
-    const auto approval_date_str = whole_text(approval_date_entry);
-    const auto dob_str = whole_text(dob_entry);
-    const auto figures = priority_date_str && approval_date_str && dob_str
-        ? cspa_figures(*priority_date_str, *approval_date_str, *dob_str, today())
-        : std::nullopt;
+    finish_edits();
+    const auto figures
+        = cspa_figures(whole_text(priority_date_entry), whole_text(approval_date_entry),
+                       whole_text(dob_entry), today());
     if (figures)
         show_outcome(tr("Time Pending: %1 days").arg(figures->time_pending.count()),
                      tr("CSPA Age: %1").arg(figures->cspa_age));
@@ -278,6 +275,12 @@ void CalculatorWindow::calculate_cspa_age()
         show_outcome(QString(), tr("Invalid input. Please check date formats."));
     // Only after the texts are in place, so that the outcome is what gets announced.
     result_label->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::finish_edits()
+{
+    for (DateEntry* entry : { priority_date_entry, approval_date_entry, dob_entry })
+        entry->finish_edit();
 }
 
 // Both output lines, each a tab stop only while it holds text, and the result line named by the
@@ -310,8 +313,11 @@ QString CalculatorWindow::text_to_copy(QLabel* line) const
     return line->hasSelectedText() ? line->selectedText() : outcome().join(QLatin1Char('\n'));
 }
 
+// Emptied as an edit, so that Undo in an entry brings its date back after Clear pressed by mistake;
+// each pending paste finished first, so that what comes back holds no line break either.
 void CalculatorWindow::clear_fields()
 {
+    finish_edits();
     priority_date_entry->clear();
     approval_date_entry->clear();
     dob_entry->clear();

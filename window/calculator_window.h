@@ -32,6 +32,7 @@ public:
     void clear_fields();
 
 private:
+    void finish_edits();
     void show_outcome(const QString& time_pending, const QString& result);
     [[nodiscard]] QStringList outcome() const;
     QString text_to_copy(QLabel* line) const;

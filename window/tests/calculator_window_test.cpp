@@ -60,6 +60,8 @@ private slots:
     void copyIsDisabledOnAnEmptyLine();
     void aFocusedOutputLineIsFramedNotTinted_data();
     void aFocusedOutputLineIsFramedNotTinted();
+    void noEntryOrButtonIsFramed_data();
+    void noEntryOrButtonIsFramed();
     void aSelectionLooksSelectedWhileFocusedAndGoesWithTheFocus();
     void lineBreaksArePastedOrDroppedAway_data();
     void lineBreaksArePastedOrDroppedAway();
@@ -85,7 +87,8 @@ private:
     QLineEdit* entry(const char* name) const { return widget<QLineEdit>(name); }
     QString line(const char* name) const { return widget<QLabel>(name)->text(); }
     void fill(const QString& priority, const QString& approval, const QString& dob);
-    QLineEdit* typedIntoPriority(const QString& before, int selection_start, int selection_length);
+    QLineEdit* typedInto(const char* name, const QString& before, int selection_start,
+                         int selection_length);
     void paste(const char* name, const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -228,18 +231,18 @@ void CalculatorWindowTest::fill(const QString& priority, const QString& approval
     entry("dob_entry")->setText(dob);
 }
 
-// A valid form but for the priority date, which holds what was typed into its emptied entry (so
-// that Undo has a step to go back to), with the focus and the given selection.
-QLineEdit* CalculatorWindowTest::typedIntoPriority(const QString& before, int selection_start,
-                                                   int selection_length)
+// A valid form but for the named entry, which holds what was typed into it once emptied (so that
+// Undo has a step to go back to), with the focus and the given selection.
+QLineEdit* CalculatorWindowTest::typedInto(const char* name, const QString& before,
+                                           int selection_start, int selection_length)
 {
     fill("2020-01-01", "2021-01-01", "2000-06-15");
-    QLineEdit* priority = entry("priority_date_entry");
-    priority->setFocus();
-    priority->clear();
-    QTest::keyClicks(priority, before);
-    priority->setSelection(selection_start, selection_length);
-    return priority;
+    QLineEdit* typed = entry(name);
+    typed->setFocus();
+    typed->clear();
+    QTest::keyClicks(typed, before);
+    typed->setSelection(selection_start, selection_length);
+    return typed;
 }
 
 // Every widget whole, inside the window, at its natural size, centred, each directly below the
@@ -395,6 +398,15 @@ void CalculatorWindowTest::clearEmptiesTheFormWithoutMovingFocus()
     QCOMPARE(formTexts(), empty_form);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(window->windowTitle(), QString("Datewell"));
+
+    // Pressed by mistake, it is taken back in each entry with Undo there.
+    const QStringList dates { "2020-01-01", "2021-01-01", dob };
+    for (int i = 0; i < 3; ++i) {
+        entry(entry_names[i])->setFocus();
+        type(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(entry(entry_names[i])->text(), dates[i]);
+    }
+    press("clear_button");
 
     press("clear_button"); // on an empty form
     QCOMPARE(formTexts(), empty_form);
@@ -869,18 +881,23 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("right_to_left");
     QTest::addColumn<QString>("pressed_with");
+    QTest::addColumn<QString>("framed");
 
+    const QString result = "result_label";
+    const QString time_pending = "time_pending_label"; // reached with Shift+Tab from the result
     // clang-format off
-    QTest::newRow("Fusion, mouse")                       << "Fusion" << false << false << "mouse";
-    QTest::newRow("Fusion, Space")                       << "Fusion" << false << false << "Space";
-    QTest::newRow("Fusion, dark, right to left, Return") << "Fusion" << true << true << "Return";
-    QTest::newRow("Fusion, dark, mouse")                 << "Fusion" << true << false << "mouse";
-    QTest::newRow("Windows, right to left, mouse")       << "Windows" << false << true << "mouse";
-    QTest::newRow("Windows, dark, Space")                << "Windows" << true << false << "Space";
+    QTest::newRow("Fusion, mouse")                       << "Fusion" << false << false << "mouse" << result;
+    QTest::newRow("Fusion, Space")                       << "Fusion" << false << false << "Space" << result;
+    QTest::newRow("Fusion, dark, right to left, Return") << "Fusion" << true << true << "Return" << result;
+    QTest::newRow("Fusion, dark, mouse")                 << "Fusion" << true << false << "mouse" << result;
+    QTest::newRow("Windows, right to left, mouse")       << "Windows" << false << true << "mouse" << result;
+    QTest::newRow("Windows, dark, Space")                << "Windows" << true << false << "Space" << result;
+    QTest::newRow("Fusion, time pending")                << "Fusion" << false << false << "mouse" << time_pending;
+    QTest::newRow("Windows, time pending")               << "Windows" << false << false << "Space" << time_pending;
     // clang-format on
 }
 
-// The result line after Calculate, focused and then not, as the window shows it: its text is
+// An output line after Calculate, focused and then not, as the window shows it: its text is
 // drawn, the very same pixels either way (a tint over them would read as a selection), and a frame
 // shows around it while it has the focus, on every side, without moving or resizing anything.
 void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
@@ -889,6 +906,7 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
     QFETCH(bool, dark);
     QFETCH(bool, right_to_left);
     QFETCH(QString, pressed_with);
+    QFETCH(QString, framed);
 
     const QString saved_style = QApplication::style()->name();
     QVERIFY(QApplication::setStyle(style));
@@ -911,6 +929,9 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
         type(pressed_with == "Space" ? Qt::Key_Space : Qt::Key_Return);
     }
     QCOMPARE(focusName(), QString("result_label"));
+    if (framed != "result_label")
+        type(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), framed);
     // Keys that would move a caret into view, were there one.
     type(Qt::Key_End);
     type(Qt::Key_Left);
@@ -937,7 +958,7 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
     QCOMPARE(focused.devicePixelRatio(), scale.toDouble());
     const qreal ratio = focused.devicePixelRatio();
-    const QRect line_box = widget<QLabel>("result_label")->geometry();
+    const QRect line_box = widget<QLabel>(qPrintable(framed))->geometry();
     const QRect pixels(line_box.topLeft() * ratio, line_box.size() * ratio);
     // The window's own background, from its bottom margin, where no widget is.
     const QRgb background = unfocused.pixel(1, unfocused.height() - 2);
@@ -969,6 +990,52 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
             below |= y > text.bottom();
         }
     QVERIFY2(left && right && above && below, "no frame all around the text");
+}
+
+void CalculatorWindowTest::noEntryOrButtonIsFramed_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << "Fusion";
+    QTest::newRow("Windows") << "Windows";
+}
+
+// An entry or a button draws its own focus, inside its box: the window around it shows the same
+// pixels whether it has the focus or nothing has, so that no frame is drawn around it.
+void CalculatorWindowTest::noEntryOrButtonIsFramed()
+{
+    QFETCH(QString, style);
+
+    const QString saved_style = QApplication::style()->name();
+    QVERIFY(QApplication::setStyle(style));
+    const auto restore = qScopeGuard([saved_style] { QApplication::setStyle(saved_style); });
+    fill("2020-01-01", "2021-01-01", "2000-06-15");
+    press("calculate_button");
+    const auto shown = [this] {
+        QCoreApplication::processEvents();
+        return window->grab().toImage();
+    };
+
+    for (const char* name : { "priority_date_entry", "approval_date_entry", "dob_entry",
+                              "calculate_button", "clear_button" }) {
+        QWidget* focused = widget<QWidget>(name);
+        focused->setFocus();
+        QCOMPARE(focusName(), QString(name));
+        const QImage with_focus = shown();
+        focused->clearFocus();
+        QCOMPARE(focusName(), QString());
+        const QImage without = shown();
+
+        const qreal ratio = with_focus.devicePixelRatio();
+        const QRect box = focused->geometry();
+        const QRect own(box.topLeft() * ratio, box.size() * ratio);
+        int changed = 0;
+        for (int y = 0; y < with_focus.height(); ++y)
+            for (int x = 0; x < with_focus.width(); ++x)
+                if (!own.contains(x, y) && with_focus.pixel(x, y) != without.pixel(x, y))
+                    ++changed;
+        QVERIFY2(changed == 0,
+                 qPrintable(QString("%1: %2 pixels around it").arg(name).arg(changed)));
+    }
 }
 
 // A selection in the line that has the focus is drawn as the focused selection, as in any text
@@ -1024,6 +1091,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway_data()
     QTest::newRow("inside, break at its end")          << "paste" << "2019--14" << 5 << 0 << "-03\n" << "2019--03-14" << 9;
     QTest::newRow("inside, break in its middle")       << "paste" << "2019-14" << 5 << 0 << "03\n-" << "2019-03-14" << 8;
     QTest::newRow("at the end, break at its start")    << "paste" << "2019-03-" << 8 << 0 << "\r\n14" << "2019-03-14" << 10;
+    QTest::newRow("break at its start, then the same") << "paste" << "2019-1" << 6 << 0 << "\n1" << "2019-11" << 7;
     QTest::newRow("over a selection")                  << "paste" << "2019-xx-14" << 5 << 2 << "\n03\n" << "2019-03-14" << 7;
     QTest::newRow("same text around")                  << "paste" << "2019-0-14" << 6 << 0 << "3\n-" << "2019-03--14" << 8;
     QTest::newRow("a trailing space stays")            << "paste" << "" << 0 << 0 << "2019-03-14 \n" << "2019-03-14 " << 11;
@@ -1046,7 +1114,8 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QFETCH(QString, held);
     QFETCH(int, caret);
 
-    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
+    QLineEdit* priority
+        = typedInto("priority_date_entry", before, selection_start, selection_length);
     QSignalSpy changes(priority, &QLineEdit::textChanged);
     // Whatever the entry does once an edit is done has been done.
     const auto settle = [priority] {
@@ -1110,6 +1179,7 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
 
 void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
 {
+    QTest::addColumn<QString>("into");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("selection_start");
     QTest::addColumn<int>("selection_length");
@@ -1119,40 +1189,74 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
     QTest::addColumn<int>("caret");
     QTest::addColumn<QStringList>("undone");
 
-    // What follows the paste: a character typed, a key by its name, another paste, or Calculate.
+    const QString priority = "priority_date_entry";
+    // What follows the paste: a character typed, a key by its name, another paste, a click at the
+    // entry's start, an input method's commit of "x", a drag over the entry's start, the drop of
+    // an "x" dragged over the entry's end before the paste, a middle-button click at the start
+    // (which pastes the selection, "x", where there is one), a middle button pressed at the end
+    // before the paste and let go after it, Calculate or Clear.
     // clang-format off
     QTest::newRow("a key")
-        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "x" }
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "x" }
         << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
     QTest::newRow("Home and a key")
-        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Home", "x" }
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Home", "x" }
         << "x2019-03-14" << 1 << QStringList { "2019-03-14", "2019-03-" };
     QTest::newRow("Backspace")
-        << "2019-03-" << 8 << 0 << "14\r\n" << QStringList { "Backspace" }
+        << priority << "2019-03-" << 8 << 0 << "14\r\n" << QStringList { "Backspace" }
         << "2019-03-1" << 9 << QStringList { "2019-03-14", "2019-03-" };
     QTest::newRow("Undo")
-        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Undo" }
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Undo" }
         << "2019-03-" << 8 << QStringList {};
     QTest::newRow("line breaks alone, then a key")
-        << "2019-03-14" << 4 << 0 << "\r\n" << QStringList { "x" }
+        << priority << "2019-03-14" << 4 << 0 << "\r\n" << QStringList { "x" }
         << "2019x-03-14" << 5 << QStringList { "2019-03-14" };
     QTest::newRow("over a selection, then Left and a key")
-        << "2019-xx-14" << 5 << 2 << "\n03\n" << QStringList { "Left", "x" }
+        << priority << "2019-xx-14" << 5 << 2 << "\n03\n" << QStringList { "Left", "x" }
         << "2019-0x3-14" << 7 << QStringList { "2019-03-14", "2019-xx-14" };
     QTest::newRow("another paste")
-        << "2019-" << 5 << 0 << "03\n" << QStringList { "paste -14\r\n" }
+        << priority << "2019-" << 5 << 0 << "03\n" << QStringList { "paste -14\r\n" }
         << "2019-03-14" << 10 << QStringList { "2019-03", "2019-" };
-    QTest::newRow("Calculate")
-        << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Calculate" }
-        << "2019-03-14" << 10 << QStringList { "2019-03-" };
+    QTest::newRow("a click")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "click" }
+        << "2019-03-14" << 0 << QStringList { "2019-03-" };
+    QTest::newRow("an input method's commit")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "input method" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("a drag")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "drag" }
+        << "2019-03-14" << 0 << QStringList { "2019-03-" };
+    QTest::newRow("a drop")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "drop" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("a middle-button paste")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "middle click" }
+        << "x2019-03-14" << 1 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("the middle button held over the paste")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "middle held" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Calculate, priority date")
+        << priority << "2020-01-" << 8 << 0 << "01\n" << QStringList { "Calculate" }
+        << "2020-01-01" << 10 << QStringList { "2020-01-" };
+    QTest::newRow("Calculate, approval date")
+        << "approval_date_entry" << "2021-01-" << 8 << 0 << "01\n" << QStringList { "Calculate" }
+        << "2021-01-01" << 10 << QStringList { "2021-01-" };
+    QTest::newRow("Calculate, date of birth")
+        << "dob_entry" << "2000-06-" << 8 << 0 << "15\r\n" << QStringList { "Calculate" }
+        << "2000-06-15" << 10 << QStringList { "2000-06-" };
+    QTest::newRow("Clear")
+        << "dob_entry" << "2000-06-" << 8 << 0 << "15\n" << QStringList { "Clear" }
+        << "" << 0 << QStringList { "2000-06-15", "2000-06-" };
     // clang-format on
 }
 
 // A paste followed by more input before the event loop turns, as from a fast typist, a remote
 // session or a key held down: the entry ends with no line break, the caret where the input left
-// it, Calculate judges the date as it shows, and each Undo takes back one edit, the paste whole.
+// it, Calculate judges the date as it shows, Clear empties the form, and each Undo takes back one
+// edit, the paste whole.
 void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
 {
+    QFETCH(QString, into);
     QFETCH(QString, before);
     QFETCH(int, selection_start);
     QFETCH(int, selection_length);
@@ -1162,35 +1266,73 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
     QFETCH(int, caret);
     QFETCH(QStringList, undone);
 
-    QLineEdit* priority = typedIntoPriority(before, selection_start, selection_length);
-    QSignalSpy changes(priority, &QLineEdit::textChanged);
+    const bool middle = then.first().startsWith("middle");
+    if (middle && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection to paste on this platform (the X11 run has one)");
+    QLineEdit* typed = typedInto(qPrintable(into), before, selection_start, selection_length);
+    QSignalSpy changes(typed, &QLineEdit::textChanged);
+    const QPoint start(1, typed->height() / 2);
+    const QPoint end(typed->width() - 2, typed->height() / 2);
+    QMimeData x;
+    x.setText("x");
+    if (middle)
+        QGuiApplication::clipboard()->setText("x", QClipboard::Selection);
 
     // All in one batch: sent straight to the entry, as QTest does not then turn the event loop
-    // after each key as it does for keys sent to the window.
+    // after each key or click as it does for those sent to the window.
+    if (then.first() == "middle held")
+        QTest::mousePress(typed, Qt::MiddleButton, {}, end);
+    if (then.first() == "drop") {
+        QDragEnterEvent enter(end, Qt::CopyAction, &x, Qt::LeftButton, {});
+        QApplication::sendEvent(typed, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &x, Qt::LeftButton, {});
+        QApplication::sendEvent(typed, &move);
+    }
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
     for (const QString& input : then) {
         if (input == "Home") {
-            QTest::keyClick(priority, Qt::Key_Home);
+            QTest::keyClick(typed, Qt::Key_Home);
         } else if (input == "Left") {
-            QTest::keyClick(priority, Qt::Key_Left);
+            QTest::keyClick(typed, Qt::Key_Left);
         } else if (input == "Backspace") {
-            QTest::keyClick(priority, Qt::Key_Backspace);
+            QTest::keyClick(typed, Qt::Key_Backspace);
         } else if (input == "Undo") {
-            QTest::keyClick(priority, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
         } else if (input.startsWith("paste ")) {
             QGuiApplication::clipboard()->setText(input.mid(6));
-            QTest::keyClick(priority, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
+        } else if (input == "click") {
+            QTest::mouseClick(typed, Qt::LeftButton, {}, start);
+        } else if (input == "middle click") {
+            QTest::mouseClick(typed, Qt::MiddleButton, {}, start);
+        } else if (input == "middle held") {
+            QTest::mouseRelease(typed, Qt::MiddleButton, {}, end);
+        } else if (input == "input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString("x");
+            QApplication::sendEvent(typed, &commit);
+        } else if (input == "drag") {
+            QDragEnterEvent enter(start, Qt::CopyAction, &x, Qt::LeftButton, {});
+            QApplication::sendEvent(typed, &enter);
+            QDragMoveEvent move(start, Qt::CopyAction, &x, Qt::LeftButton, {});
+            QApplication::sendEvent(typed, &move);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(typed, &leave);
+        } else if (input == "drop") {
+            QDropEvent drop(end, Qt::CopyAction, &x, Qt::LeftButton, {});
+            QApplication::sendEvent(typed, &drop);
         } else if (input == "Calculate") {
             press("calculate_button");
+        } else if (input == "Clear") {
+            press("clear_button");
         } else {
             QCOMPARE(input.size(), 1);
-            QTest::keyClick(priority, input.at(0).toLatin1());
+            QTest::keyClick(typed, input.at(0).toLatin1());
         }
     }
-    const bool calculated = then.contains("Calculate");
-    if (calculated) {
-        QCOMPARE(line("time_pending_label"), QString("Time Pending: 659 days"));
+    if (then.contains("Calculate")) {
+        QCOMPARE(line("time_pending_label"), QString("Time Pending: 366 days"));
         QCOMPARE(line("result_label"), QString("CSPA Age: 25"));
     }
 
@@ -1200,16 +1342,18 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
             QCoreApplication::processEvents();
     };
     settle();
-    QCOMPARE(priority->text(), held);
+    if (then.contains("Clear"))
+        QCOMPARE(formTexts(), empty_form);
+    QCOMPARE(typed->text(), held);
     QCOMPARE(changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString(), held);
-    QCOMPARE(priority->cursorPosition(), caret);
+    QCOMPARE(typed->cursorPosition(), caret);
 
     QStringList undoing;
-    priority->setFocus();
-    for (int step = 0; step < 4 && priority->text() != before; ++step) {
+    typed->setFocus();
+    for (int step = 0; step < 4 && typed->text() != before; ++step) {
         type(Qt::Key_Z, Qt::ControlModifier);
         settle();
-        undoing << priority->text();
+        undoing << typed->text();
     }
     QCOMPARE(undoing, undone);
 }

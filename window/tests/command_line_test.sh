@@ -7,6 +7,7 @@
 set -u
 program=$1
 version=$2
+help="$(dirname "$0")/help.txt"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failed=0
@@ -20,9 +21,6 @@ run() {
         timeout 10 "$program" "$@" > "$scratch/out" 2> "$scratch/err"
 }
 
-# ends_with_line_break FILE: true when FILE is not empty and its last byte is a line break.
-ends_with_line_break() { [ -s "$1" ] && [ -z "$(tail -c 1 "$1")" ]; }
-
 for arguments in --version "-style=Fusion --version" "extra.txt --version" \
     "--frobnicate --version" "--version --help"; do
     # shellcheck disable=SC2086 # the arguments are words on purpose
@@ -32,21 +30,14 @@ for arguments in --version "-style=Fusion --version" "extra.txt --version" \
         && [ ! -s "$scratch/err" ] || fail "$arguments: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
 done
 
-# The whole help: how it is called, the rule it states, the options, and its last line ended.
+# The whole help, word for word as help.txt has it: its usage, the date forms, the options and the
+# exit status it states are the program's own words, and the manual page states the same.
 for arguments in --help -h "extra.txt --help" "--frobnicate -h" "--help --version"; do
     # shellcheck disable=SC2086 # the arguments are words on purpose
     run "" $arguments
     status=$?
-    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] \
-        && [ "$(head -n 1 "$scratch/out")" = "Usage: datewell [--help] [--version] [Qt options]" ] \
-        && grep -qF 'the age in whole years on' "$scratch/out" \
-        && grep -qF 'less the whole 365-day years of the time pending' "$scratch/out" \
-        && grep -qF '(2024-3-5)' "$scratch/out" \
-        && grep -qF 'the first of them is answered and every other argument' "$scratch/out" \
-        && [ "$(sed -n '/^Options:$/,/^$/p' "$scratch/out")" = "$(printf '%s\n' 'Options:' \
-            '  -h, --help     show this help and exit' '  --version      show the version and exit')" ] \
-        && ends_with_line_break "$scratch/out" \
-        || fail "$arguments: exit $status: $(cat -A "$scratch/out" "$scratch/err")"
+    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] && cmp -s "$help" "$scratch/out" \
+        || fail "$arguments: exit $status: $(diff "$help" "$scratch/out"; cat -A "$scratch/err")"
 done
 
 # Each is refused whatever Qt options stand around it; Qt's own are taken, so the one named is ours.
@@ -64,5 +55,23 @@ for arguments in "--frobnicate" "-reverse --frobnicate -style Fusion" "-- -rever
         && grep -qxF "datewell: unknown argument '$leftover' (see 'datewell --help')" "$scratch/err" \
         || fail "$arguments: exit $status, stderr: $(cat "$scratch/err")"
 done
+
+# Echoed as typed, in a UTF-8 locale.
+for argument in 日本 ü; do
+    LC_ALL=C.UTF-8 run offscreen "$argument"
+    status=$?
+    [ "$status" -eq 2 ] \
+        && [ "$(cat "$scratch/err")" = "datewell: unknown argument '$argument' (see 'datewell --help')" ] \
+        || fail "$argument: exit $status, stderr: $(cat -A "$scratch/err")"
+done
+
+# The program's own name is no option, whatever it is started as.
+# shellcheck disable=SC2016 # expanded by the inner shell
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 10 \
+    bash -c 'exec -a --version "$0" "$@"' "$program" --frobnicate > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] && [ ! -s "$scratch/out" ] \
+    && grep -qxF "datewell: unknown argument '--frobnicate' (see 'datewell --help')" "$scratch/err" \
+    || fail "started as --version: exit $status: $(cat "$scratch/out" "$scratch/err")"
 
 exit "$failed"

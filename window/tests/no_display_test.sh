@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # When no platform can be started, Qt's own messages reach stderr as Qt writes them (its reasons,
 # and with QT_DEBUG_PLUGINS its plugin search), and datewell ends with one line of its own and exit
-# status 1 in place of Qt's closing paragraph, its abort and its core dump.
+# status 1 in place of Qt's closing paragraph, its abort and its core dump. Any other fatal message
+# is left as Qt has it.
 set -u
 program=$1
 scratch=$(mktemp -d)
@@ -53,4 +54,20 @@ expect QT_DEBUG_PLUGINS=1 -- '^qt\.core\.plugin\.factoryloader: checking directo
 # A Wayland session: Qt tries Wayland, then X, and says what became of each.
 expect XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=datewell-no-such-socket \
     -- '"wayland"' '^qt\.qpa\.xcb: could not connect to display'
+
+# Any other fatal message during start-up reaches stderr as Qt writes it, and Qt ends the program:
+# here the eglfs platform's, which cannot open the DRM device its configuration names.
+printf '{ "device": "%s/no-such-card" }\n' "$scratch" > "$scratch/kms.json"
+(
+    ulimit -c 0
+    exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms \
+        QT_QPA_EGLFS_KMS_CONFIG="$scratch/kms.json" "$program" 2> "$scratch/stderr" > /dev/null
+)
+status=$?
+if [ "$status" -ne 134 ] || grep -q '^datewell: ' "$scratch/stderr" \
+    || [ -z "$(tail -n 1 "$scratch/stderr")" ]; then
+    printf 'eglfs with no DRM device: exit status %s, stderr:\n' "$status"
+    cat "$scratch/stderr"
+    failed=1
+fi
 exit "$failed"
