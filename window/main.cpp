@@ -15,20 +15,28 @@ namespace {
 
 QtMessageHandler qt_handler = nullptr;
 
-// Qt's messages go out as Qt writes them. Only when no platform plugin can be started does Qt's
-// closing paragraph (which suggests reinstalling, then aborts with a core dump) give way to one
-// line of the program's own and exit status 1; Qt's reasons are already on stderr above it.
+// Qt's messages go out as Qt writes them. A fatal one while Qt starts, after which Qt would abort
+// with a core dump, is written as Qt formats it and followed by one line of the program's own and
+// exit status 1. Where no platform plugin could be started, Qt's reasons are already on stderr
+// above, and its closing paragraph, which suggests reinstalling, gives way to that line.
 void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg && text.contains("no Qt platform plugin could be initialized")) {
-        std::fputs(
-            "datewell: cannot open a window (Qt started no platform plugin; its messages above "
-            "say why)\n",
-            stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        qt_handler(type, context, text);
+        return;
     }
-    qt_handler(type, context, text);
+    if (text.contains("no Qt platform plugin could be initialized")) {
+        std::fputs("datewell: cannot open a window (Qt started no platform plugin; its messages "
+                   "above say why)\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr,
+                     "%s\ndatewell: cannot open a window (Qt stopped while starting; its "
+                     "message above says why)\n",
+                     qPrintable(qFormatLogMessage(type, context, text)));
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 // Today in the local time zone, as Qt's clock tells it; asked on every press of Calculate.

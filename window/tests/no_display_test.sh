@@ -4,7 +4,7 @@
 # When no platform can be started, Qt's own messages reach stderr as Qt writes them (its reasons,
 # and with QT_DEBUG_PLUGINS its plugin search), and datewell ends with one line of its own and exit
 # status 1 in place of Qt's closing paragraph, its abort and its core dump. Any other fatal message
-# is left as Qt has it.
+# while Qt starts is written as Qt writes it, then comes the program's own line, and exit status 1.
 set -u
 program=$1
 scratch=$(mktemp -d)
@@ -55,8 +55,9 @@ expect QT_DEBUG_PLUGINS=1 -- '^qt\.core\.plugin\.factoryloader: checking directo
 expect XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=datewell-no-such-socket \
     -- '"wayland"' '^qt\.qpa\.xcb: could not connect to display'
 
-# Any other fatal message during start-up reaches stderr as Qt writes it, and Qt ends the program:
-# here the eglfs platform's, which cannot open the DRM device its configuration names.
+# Any other fatal message during start-up reaches stderr as Qt writes it, above the program's line
+# and with no core dump: here the eglfs platform's, which cannot open the DRM device its
+# configuration names.
 printf '{ "device": "%s/no-such-card" }\n' "$scratch" > "$scratch/kms.json"
 (
     ulimit -c 0
@@ -64,8 +65,10 @@ printf '{ "device": "%s/no-such-card" }\n' "$scratch" > "$scratch/kms.json"
         QT_QPA_EGLFS_KMS_CONFIG="$scratch/kms.json" "$program" 2> "$scratch/stderr" > /dev/null
 )
 status=$?
-if [ "$status" -ne 134 ] || grep -q '^datewell: ' "$scratch/stderr" \
-    || [ -z "$(tail -n 1 "$scratch/stderr")" ]; then
+if [ "$status" -ne 1 ] || [ "$(grep -c '^datewell: ' "$scratch/stderr")" -ne 1 ] \
+    || [ "$(tail -n 1 "$scratch/stderr")" != \
+        "datewell: cannot open a window (Qt stopped while starting; its message above says why)" ] \
+    || [ -z "$(tail -n 2 "$scratch/stderr" | head -n 1)" ]; then
     printf 'eglfs with no DRM device: exit status %s, stderr:\n' "$status"
     cat "$scratch/stderr"
     failed=1

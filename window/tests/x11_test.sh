@@ -18,7 +18,7 @@ export HOME="$scratch" XDG_CACHE_HOME="$scratch/cache"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 
 # shellcheck disable=SC2016 # expanded by the inner shell
-"$xvfb_run" -a -s "-nolisten tcp" bash -c '
+"$xvfb_run" -a -s "-nolisten tcp -nolisten local" bash -c '
     "$0" --sm-disable 2> /dev/null &
     wm=$!
     for _ in $(seq 100); do
