@@ -25,6 +25,10 @@ if(DATEWELL_DEVELOPER_CHECKS)
 
     datewell_add_tool_test(doc_lines_fit_in_100_characters NEEDS GIT
         COMMAND ${PROJECT_SOURCE_DIR}/tools/check-doc-lines ${PROJECT_SOURCE_DIR})
+
+    # The three above pass a file planted untracked and fail it tracked, in a scratch repository.
+    datewell_add_tool_test(tree_checks_judge_tracked_files_only NEEDS REUSE SHELLCHECK GIT
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-tree-checks)
 endif()
 
 if(DATEWELL_CLANG_TIDY)
