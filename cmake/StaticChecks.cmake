@@ -29,6 +29,11 @@ if(DATEWELL_DEVELOPER_CHECKS)
     # The three above pass a file planted untracked and fail it tracked, in a scratch repository.
     datewell_add_tool_test(tree_checks_judge_tracked_files_only NEEDS REUSE SHELLCHECK GIT
         COMMAND ${PROJECT_SOURCE_DIR}/tools/test-tree-checks)
+
+    # A test skipped for want of a tool names its Debian package, one from debian/control.
+    add_test(NAME skipped_tests_name_their_debian_package
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-skipped-tests ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND}
+            ${PROJECT_SOURCE_DIR})
 endif()
 
 if(DATEWELL_CLANG_TIDY)
