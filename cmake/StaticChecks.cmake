@@ -25,6 +25,20 @@ if(DATEWELL_DEVELOPER_CHECKS)
 
     datewell_add_tool_test(doc_lines_fit_in_100_characters NEEDS GIT
         COMMAND ${PROJECT_SOURCE_DIR}/tools/check-doc-lines ${PROJECT_SOURCE_DIR})
+
+    # The three above pass a file planted untracked and fail it tracked, in a scratch repository.
+    datewell_add_tool_test(tree_checks_judge_tracked_files_only NEEDS REUSE SHELLCHECK GIT
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-tree-checks)
+
+    # The copies of the homepage, the contact and the version, in debian/ and the docs.
+    add_test(NAME copies_of_the_homepage_contact_and_version_agree
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-copies-agree ${PROJECT_HOMEPAGE_URL}
+            ${DATEWELL_CONTACT} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR})
+
+    # A test skipped for want of a tool names its Debian package, one from debian/control.
+    add_test(NAME skipped_tests_name_their_debian_package
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-skipped-tests ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND}
+            ${PROJECT_SOURCE_DIR})
 endif()
 
 # LLVM's run-clang-tidy, over every source of the tree that the build compiles, not over what the

@@ -13,12 +13,16 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0
 fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch" # Qt warns on stderr when it is not set
-# run PLATFORM ARGUMENTS...: with no display at all, or on the offscreen platform.
+# run PLATFORM ARGUMENTS...: with no display at all, or on the offscreen platform. Its stderr is
+# left in $scratch/err, less Qt's notices about the environment (a bare login's C locale).
 run() {
     local platform=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} \
-        timeout 10 "$program" "$@" > "$scratch/out" 2> "$scratch/err"
+        timeout 10 "$program" "$@" > "$scratch/out" 2> "$scratch/all"
+    local status=$?
+    "$(dirname "$0")/without_qt_environment_notices" "$scratch/all" > "$scratch/err"
+    return "$status"
 }
 
 for arguments in --version "-style=Fusion --version" "extra.txt --version" \

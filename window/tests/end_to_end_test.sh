@@ -51,7 +51,8 @@ within() {
 
 # offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, which must then show
 # its window (that plugin says so with a notice for every window with a layout) and still be
-# running. Its stderr is left in $scratch/NAME.err, less the notice.
+# running. Its stderr is left in $scratch/NAME.err, less the notice and Qt's notices about the
+# environment (a bare login's C locale).
 offscreen() {
     local name=$1
     shift
@@ -67,7 +68,8 @@ offscreen() {
         wait "$pid"
         fail "$name: ended with status $?: $(cat "$scratch/$name.all")"
     fi
-    grep -vxF "$notice" "$scratch/$name.all" > "$scratch/$name.err"
+    grep -vxF "$notice" "$scratch/$name.all" > "$scratch/$name.notices"
+    "$(dirname "$0")/without_qt_environment_notices" "$scratch/$name.notices" > "$scratch/$name.err"
 }
 offscreen plain
 [ ! -s "$scratch/plain.err" ] || fail "offscreen: stderr: $(cat "$scratch/plain.err")"
@@ -103,11 +105,11 @@ fi
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     TZ=KIR-14 LD_PRELOAD="$libfaketime" FAKETIME_FMT=%s FAKETIME_TIMESTAMP_FILE="$clock" \
     FAKETIME_NO_CACHE=1 \
-    "${trace[@]}" "$program" > /dev/null 2> "$scratch/x11.err" &
+    "${trace[@]}" "$program" > /dev/null 2> "$scratch/x11.all" &
 app=$!
 pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
-[ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.err"; exit 1; }
+[ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.all"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
 
 xdotool windowfocus --sync "$window"
@@ -146,6 +148,7 @@ if within 10 eval '! kill -0 "$app" 2> /dev/null'; then
 else
     fail "closed by the window manager, the program did not end"
 fi
+"$(dirname "$0")/without_qt_environment_notices" "$scratch/x11.all" > "$scratch/x11.err"
 [ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
 sockets="not traced (sanitizer build)"
 if [ ${#trace[@]} -gt 0 ]; then

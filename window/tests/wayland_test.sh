@@ -25,7 +25,7 @@ if ! grep -qix wayland <<< "$keys"; then
             "install qt6-wayland"
         exit 1
     fi
-    echo "skipped: Qt's wayland platform plugin not found"
+    echo "skipped: Qt's wayland platform plugin not found (Debian: apt install qt6-wayland)"
     exit 77
 fi
 
