@@ -215,7 +215,9 @@ void CalculatorWindowTest::init()
     today = 2026y / December / 15;
     window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Within half a minute: on X11 the first window of a run waits for the window manager and
+    // the font cache, which take their time on a loaded machine.
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
 }
 
 void CalculatorWindowTest::cleanup()
@@ -1017,7 +1019,7 @@ void CalculatorWindowTest::noEntryOrButtonIsFramed()
 
     for (const char* name : { "priority_date_entry", "approval_date_entry", "dob_entry",
                               "calculate_button", "clear_button" }) {
-        QWidget* focused = widget<QWidget>(name);
+        auto* focused = widget<QWidget>(name);
         focused->setFocus();
         QCOMPARE(focusName(), QString(name));
         const QImage with_focus = shown();
