@@ -65,7 +65,10 @@ printf '{ "device": "%s/no-such-card" }\n' "$scratch" > "$scratch/kms.json"
         QT_QPA_EGLFS_KMS_CONFIG="$scratch/kms.json" "$program" 2> "$scratch/stderr" > /dev/null
 )
 status=$?
-if [ "$status" -ne 1 ] || [ "$(grep -c '^datewell: ' "$scratch/stderr")" -ne 1 ] \
+if grep -q 'Could not find the Qt platform plugin "eglfs"' "$scratch/stderr"; then
+    # Debian 12 ships that plugin with libqt6opengl6, which the program does not need.
+    echo "eglfs with no DRM device: not tried, Qt has no eglfs plugin here"
+elif [ "$status" -ne 1 ] || [ "$(grep -c '^datewell: ' "$scratch/stderr")" -ne 1 ] \
     || [ "$(tail -n 1 "$scratch/stderr")" != \
         "datewell: cannot open a window (Qt stopped while starting; its message above says why)" ] \
     || [ -z "$(tail -n 2 "$scratch/stderr" | head -n 1)" ]; then
