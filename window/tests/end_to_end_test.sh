@@ -97,7 +97,8 @@ set_clock() {
 set_clock @1797325200
 # LeakSanitizer cannot work under ptrace: a sanitizer build is checked for leaks here instead of
 # for sockets, which the other builds check.
-trace=("$strace" -f -qq -e trace=socket -e signal=none -o "$scratch/sockets")
+# -I1: strace may be ended like any process, as the clean-up does when the test fails.
+trace=("$strace" -I1 -f -qq -e trace=socket -e signal=none -o "$scratch/sockets")
 if ldd "$program" | grep -q libasan; then
     trace=()
 fi
@@ -111,6 +112,8 @@ pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.all"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
+# The program itself, which strace (its parent) would leave running when ended.
+pids+=("$(xdotool getwindowpid "$window")")
 
 xdotool windowfocus --sync "$window"
 for date in 2019-03-14 2023-09-01 2004-12-16; do
