@@ -215,9 +215,10 @@ void CalculatorWindowTest::init()
     today = 2026y / December / 15;
     window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
-    // Within half a minute: on X11 the first window of a run waits for the window manager and
-    // the font cache, which take their time on a loaded machine.
-    QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
+    // Asked for, as a window manager would give it: on X11 the run has none, so that no manager's
+    // start can race the window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void CalculatorWindowTest::cleanup()

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a user starts it. On the offscreen platform, chosen with Qt's own -platform
 # option, it shows its window and keeps running, with an ordinary start-up warning passed on. On a
-# display of its own (xvfb-run starts it) with a window manager it maps a visible window titled "Datewell"; three
-# dates typed and Calculate pressed from the keyboard show the figures for the LOCAL date, read at
-# each press: the clock, set by libfaketime, shows 2026-12-15 09:00 UTC at the first press, which
-# is 23:00 on 15 December in TZ=KIR-14, the eve of the birthday in the sample, and 11:00 UTC at
-# the second, which is already 16 December there, the birthday. The figures are read back as a
-# user copies them: Ctrl+C right after Calculate.
+# display of its own (xvfb-run starts it) with a window manager it maps a visible window titled
+# "Datewell"; three dates typed and Calculate pressed from the keyboard show the figures for the
+# LOCAL date, read at each press: the clock, set by libfaketime, shows 2026-12-15 09:00 UTC at the
+# first press, which is 23:00 on 15 December in TZ=KIR-14, the eve of the birthday in the sample,
+# and 11:00 UTC at the second, which is already 16 December there, the birthday. The figures are
+# read back as a user copies them: Ctrl+C right after Calculate.
 # Closed by the window manager, the program ends with status 0. That X11 run is traced with strace
 # (but in a sanitizer build): it must create no socket but a local (AF_UNIX) one, so it opens no
 # network connection.
@@ -81,10 +81,28 @@ grep -q "invalid style override 'nosuchstyle'" "$scratch/warned.err" \
 [ -n "${DISPLAY:-}" ] || { echo "no display: run it under xvfb-run -a"; exit 1; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=x11
-HOME="$scratch" "$openbox" --config-file /dev/null > "$scratch/openbox.log" 2>&1 &
+# The window manager says itself when it manages windows: openbox runs its --startup command then,
+# not before (a window mapped earlier is not given the focus). Whenever openbox ends, a line says so
+# through the same pipe; once the run is under way, that line stops the run.
+mkfifo "$scratch/wm"
+exec 3<> "$scratch/wm"
+(
+    DATEWELL_WM_READY="$scratch/wm" HOME="$scratch" "$openbox" --sm-disable \
+        --config-file /dev/null --startup "sh -c 'echo ready > \"\$DATEWELL_WM_READY\"'" \
+        > "$scratch/openbox.log" 2>&1 &
+    wm=$!
+    trap 'kill "$wm"; exit' TERM
+    wait "$wm"
+    echo "openbox ended with status $?" >&3
+) &
 pids+=($!)
-within 20 "$wmctrl" -m > /dev/null 2>&1 \
-    || { echo "no window manager: $(cat "$scratch/openbox.log")"; exit 1; }
+read -r -u 3 wm_state
+[ "$wm_state" = ready ] \
+    || { echo "no window manager: $wm_state"; cat "$scratch/openbox.log"; exit 1; }
+trap 'cat "$scratch/openbox.log"; exit 1' USR1
+{ read -r -u 3 wm_state && echo "the window manager went away during the run: $wm_state" &&
+    kill -USR1 $$; } &
+pids+=($!)
 
 # 1797325200 is 2026-12-15 09:00:00 UTC; given as seconds, so that no time zone reads it. Read
 # from a file on every look at the clock, so that the clock can be set forward between presses.
