@@ -32,29 +32,40 @@ fi
 scratch="$(mktemp -d)"
 weston_pid=""
 finish() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" && wait "$weston_pid"
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2> /dev/null && wait "$weston_pid"
     rm -rf "$scratch"
 }
 trap finish EXIT
 export XDG_RUNTIME_DIR="$scratch"
 chmod 700 "$scratch"
 
-"$weston" --backend=headless-backend.so --socket=datewell-test --idle-time=0 \
-    > "$scratch/weston.log" 2>&1 &
+# weston runs its autolaunch program once it is up; that program, or weston's end, writes the line
+# that the test waits for.
+mkfifo "$scratch/compositor"
+exec 3<> "$scratch/compositor"
+printf '#!/bin/sh\necho ready > "$DATEWELL_COMPOSITOR_READY"\n' > "$scratch/ready"
+chmod +x "$scratch/ready"
+printf '[autolaunch]\npath=%s\n' "$scratch/ready" > "$scratch/weston.ini"
+(
+    DATEWELL_COMPOSITOR_READY="$scratch/compositor" "$weston" --backend=headless-backend.so \
+        --config="$scratch/weston.ini" --socket=datewell-test --idle-time=0 \
+        > "$scratch/weston.log" 2>&1 &
+    weston_pid=$!
+    trap 'kill "$weston_pid"; wait "$weston_pid"; exit' TERM
+    wait "$weston_pid"
+    echo "weston ended with status $?" >&3
+) &
 weston_pid=$!
-for _ in $(seq 100); do
-    [ -S "$scratch/datewell-test" ] && break
-    sleep 0.1
-done
-[ -S "$scratch/datewell-test" ] || { echo "weston did not start:"; cat "$scratch/weston.log"; exit 1; }
+read -r -u 3 compositor
+[ "$compositor" = ready ] || { echo "$compositor:"; cat "$scratch/weston.log"; exit 1; }
 
 # The requests are logged as they are sent; the window is shown once both are there. An object is
 # logged as xdg_toplevel@16 by libwayland 1.21 (Debian 12), as xdg_toplevel#16 by 1.26 (testing).
 env -u DISPLAY WAYLAND_DISPLAY=datewell-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" > /dev/null 2> "$scratch/datewell.err" &
 pid=$!
-for _ in $(seq 100); do
-    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err" && break
+# Read until they are there, or the program has ended without them.
+until grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err"; do
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
 done
