@@ -16,19 +16,15 @@ constexpr std::string_view help_text = R"(Usage: datewell [--help] [--version] [
 
 Datewell shows how many days an immigration case was pending, from its priority
 date to its approval date, and the resulting CSPA age: the age in whole years on
-today's date, less the whole 365-day years of the time pending. Type the three
-dates in the window as YYYY-MM-DD and press Calculate. The month and the day may
-also have one digit (2024-3-5), and the day a space for its leading zero
-(2024-03- 5). The figure is an estimate, not legal advice.
+today's local date, less the whole 365-day years of the time pending. Type the
+dates in the window as YYYY-MM-DD and press Calculate.
 
 Options:
   -h, --help     show this help and exit
   --version      show the version and exit
 
-Qt's standard options, such as -platform NAME, -style NAME and -reverse, are
-passed on to Qt; any other argument is refused, with exit status 2. When --help,
--h or --version is given, the first of them is answered and every other argument
-is ignored.
+Qt's standard options, such as -platform NAME and -style NAME, are passed on to
+Qt. The date forms, the options and the exit status in full: man datewell
 )";
 
 } // namespace
