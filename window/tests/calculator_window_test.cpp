@@ -1195,9 +1195,11 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
     const QString priority = "priority_date_entry";
     // What follows the paste: a character typed, a key by its name, another paste, a click at the
     // entry's start, an input method's commit of "x", a drag over the entry's start, the drop of
-    // an "x" dragged over the entry's end before the paste, a middle-button click at the start
-    // (which pastes the selection, "x", where there is one), a middle button pressed at the end
-    // before the paste and let go after it, Calculate or Clear.
+    // an "x" dragged over the entry's end before the paste, a drag that hovers over the entry's
+    // end before the paste and moves to its start and away after it, a middle-button click at the
+    // start (which pastes the selection, "x", where there is one), a middle button pressed at the
+    // end before the paste and let go after it, Calculate or Clear. "V let go": the paste's key is
+    // held until then. "by the menu": the paste is chosen from the entry's menu, not with Ctrl+V.
     // clang-format off
     QTest::newRow("a key")
         << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "x" }
@@ -1208,6 +1210,13 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
     QTest::newRow("Backspace")
         << priority << "2019-03-" << 8 << 0 << "14\r\n" << QStringList { "Backspace" }
         << "2019-03-1" << 9 << QStringList { "2019-03-14", "2019-03-" };
+    QTest::newRow("Backspace before the paste's key is let go")
+        << priority << "2020-01-" << 8 << 0 << "011\r\n"
+        << QStringList { "Backspace", "V let go", "Calculate" }
+        << "2020-01-01" << 10 << QStringList { "2020-01-011", "2020-01-" };
+    QTest::newRow("a key after the menu's Paste")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "by the menu", "x" }
+        << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
     QTest::newRow("Undo")
         << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "Undo" }
         << "2019-03-" << 8 << QStringList {};
@@ -1228,6 +1237,9 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit_data()
         << "2019-03-14x" << 11 << QStringList { "2019-03-14", "2019-03-" };
     QTest::newRow("a drag")
         << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "drag" }
+        << "2019-03-14" << 0 << QStringList { "2019-03-" };
+    QTest::newRow("a drag hovering over the paste")
+        << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "drag hovering" }
         << "2019-03-14" << 0 << QStringList { "2019-03-" };
     QTest::newRow("a drop")
         << priority << "2019-03-" << 8 << 0 << "14\n" << QStringList { "drop" }
@@ -1285,16 +1297,38 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
     // after each key or click as it does for those sent to the window.
     if (then.first() == "middle held")
         QTest::mousePress(typed, Qt::MiddleButton, {}, end);
-    if (then.first() == "drop") {
+    if (then.first() == "drop" || then.first() == "drag hovering") {
         QDragEnterEvent enter(end, Qt::CopyAction, &x, Qt::LeftButton, {});
         QApplication::sendEvent(typed, &enter);
         QDragMoveEvent move(end, Qt::CopyAction, &x, Qt::LeftButton, {});
         QApplication::sendEvent(typed, &move);
     }
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
+    if (then.first() == "by the menu") {
+        // The menu stays open, its own window, until Paste is chosen in it.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, end, typed->mapToGlobal(end));
+        QApplication::sendEvent(typed, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Named by its text: Qt 6.4 gives the menu's actions no object names.
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().section('\t', 0, 0) == "&Paste")
+                paste = action;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else if (then.contains("V let go")) {
+        QTest::keyPress(typed, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
+    }
     for (const QString& input : then) {
-        if (input == "Home") {
+        if (input == "by the menu") {
+            continue;
+        } else if (input == "V let go") {
+            QTest::keyRelease(typed, Qt::Key_V, Qt::ControlModifier);
+        } else if (input == "Home") {
             QTest::keyClick(typed, Qt::Key_Home);
         } else if (input == "Left") {
             QTest::keyClick(typed, Qt::Key_Left);
@@ -1318,6 +1352,11 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
         } else if (input == "drag") {
             QDragEnterEvent enter(start, Qt::CopyAction, &x, Qt::LeftButton, {});
             QApplication::sendEvent(typed, &enter);
+            QDragMoveEvent move(start, Qt::CopyAction, &x, Qt::LeftButton, {});
+            QApplication::sendEvent(typed, &move);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(typed, &leave);
+        } else if (input == "drag hovering") {
             QDragMoveEvent move(start, Qt::CopyAction, &x, Qt::LeftButton, {});
             QApplication::sendEvent(typed, &move);
             QDragLeaveEvent leave;
@@ -1444,6 +1483,8 @@ void CalculatorWindowTest::hostilePastesGiveTheMessageAndLeaveTheWindowWorking_d
     QTest::newRow("NUL after") << date + QChar(0);
     QTest::newRow("NUL for the space") << QString("2024-01-") + QChar(0) + "5";
     // Not UTF-16 at all: a date with the stray half of a pair must not pass for the date alone.
+    // Only where Qt drops the half on the way to UTF-8 (6.11 does; 6.4 writes a '?') do these
+    // rows see whether the window checks for it.
     const QChar high(0xD800);
     const QChar low(0xDC00);
     QTest::newRow("lone high surrogate before") << high + date;

@@ -60,8 +60,8 @@ for arguments in "--frobnicate" "-reverse --frobnicate -style Fusion" "-- -rever
         || fail "$arguments: exit $status, stderr: $(cat "$scratch/err")"
 done
 
-# Echoed as typed, in a UTF-8 locale.
-for argument in 日本 ü; do
+# Echoed as typed, in a UTF-8 locale, and with the spaces it was quoted with.
+for argument in 日本 ü ' --frobnicate '; do
     LC_ALL=C.UTF-8 run offscreen "$argument"
     status=$?
     [ "$status" -eq 2 ] \
