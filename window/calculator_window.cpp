@@ -32,6 +32,8 @@ namespace datewell {
 // drop is taken back and made again without its line breaks, as one step that Undo takes back.
 // Nothing else is changed; what brings nothing but line breaks is simply taken back.
 class DateEntry : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit DateEntry(QWidget* parent)
         : QLineEdit(parent)
@@ -325,3 +327,5 @@ void CalculatorWindow::clear_fields()
 }
 
 } // namespace datewell
+
+#include "calculator_window.moc"
