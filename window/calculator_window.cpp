@@ -4,7 +4,6 @@
 #include "calculator_window.h"
 
 #include "cspa_age.h"
-#include "icon_pixels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,9 +12,10 @@
 #include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,6 +32,8 @@ namespace datewell {
 // drop is taken back and made again without its line breaks, as one step that Undo takes back.
 // Nothing else is changed; what brings nothing but line breaks is simply taken back.
 class DateEntry : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit DateEntry(QWidget* parent)
         : QLineEdit(parent)
@@ -189,14 +191,16 @@ QPushButton* make_button(const QString& name, const QString& text, QWidget* pare
     return button;
 }
 
-// The icon's pixels were decoded when the program was built: the images only wrap them.
+// The PNG renditions, built in as resources, each read as PNG with detection off: with it on, Qt
+// loads every installed image-format plugin to ask whether it reads PNG, even when told the format.
 QIcon application_icon()
 {
     QIcon icon;
-    for (const IconRendition& rendition : icon_renditions)
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(rendition.pixels),
-                                                 rendition.size, rendition.size,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+    for (const int size : { DATEWELL_ICON_SIZES }) {
+        QImageReader reader(QString(":/icons/" DATEWELL_APP_ID "-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -325,3 +329,5 @@ void CalculatorWindow::clear_fields()
 }
 
 } // namespace datewell
+
+#include "calculator_window.moc"
