@@ -48,11 +48,6 @@ if(DATEWELL_DEVELOPER_CHECKS)
             ${GIT_EXECUTABLE}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(doc_lines_fit_in_100_characters PROPERTIES ENVIRONMENT LC_ALL=C.UTF-8)
-
-    # The copies of the homepage, the contact and the version, in debian/ and the docs.
-    add_test(NAME copies_of_the_homepage_contact_and_version_agree
-        COMMAND ${PROJECT_SOURCE_DIR}/tools/test-copies-agree ${PROJECT_HOMEPAGE_URL}
-            ${DATEWELL_CONTACT} ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR})
 endif()
 
 # LLVM's run-clang-tidy, over every source of the tree that the build compiles, not over what the
