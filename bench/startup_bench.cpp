@@ -38,6 +38,8 @@ struct Sample {
     double rss_mib;
     double private_mib;
 };
+// One of a sample's figures; named, as clang-format 14 and 19 disagree on "Sample::* x".
+using Figure = double Sample::*;
 
 struct Memory {
     long rss_kib = 0;
@@ -227,14 +229,14 @@ int main(int argc, char* argv[])
     stop(beside_pid);
     xcb_disconnect(connection);
 
-    const auto medians = [](const Program& program, double Sample::*field) {
+    const auto medians = [](const Program& program, Figure field) {
         std::vector<double> values;
         for (const Sample& sample : program.samples)
             values.push_back(sample.*field);
         return median(values);
     };
     const Program& floor = programs.back();
-    const auto row = [&](const char* title, double Sample::*field, const char* unit) {
+    const auto row = [&](const char* title, Figure field, const char* unit) {
         std::printf("%-24s", title);
         for (const Program& program : programs)
             std::printf(" %9.2f %-3s", medians(program, field), unit);

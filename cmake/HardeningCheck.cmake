@@ -8,6 +8,7 @@
 # Debian 12's nor Debian 13's x86 ones are; branch protection does not exist on x86. So for each, a
 # small program built here with the flag decides: when it comes out marked, Datewell must be marked
 # too; otherwise that one check is skipped.
+include(CheckCXXSourceCompiles)
 find_program(HARDENING_CHECK hardening-check)
 set(DATEWELL_HARDENING_CHECK_OPTIONS)
 if(HARDENING_CHECK)
@@ -48,4 +49,15 @@ if(HARDENING_CHECK)
     endfunction()
     datewell_probe_marking("control-flow protection" -fcf-protection --nocfprotection)
     datewell_probe_marking("branch protection" -mbranch-protection=standard --nobranchprotection)
+
+    # glibc fortifies nothing unoptimised, as in a None build given no flags.
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+    set(CMAKE_REQUIRED_FLAGS "${CMAKE_CXX_FLAGS_${build_type}}")
+    check_cxx_source_compiles("#ifndef __OPTIMIZE__\n#error\n#endif\nint main() {}"
+        DATEWELL_OPTIMISES)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(NOT DATEWELL_OPTIMISES)
+        message(STATUS "This build does not optimise: hardening-check runs with --nofortify")
+        list(APPEND DATEWELL_HARDENING_CHECK_OPTIONS --nofortify)
+    endif()
 endif()
