@@ -1309,13 +1309,15 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
         QContextMenuEvent request(QContextMenuEvent::Mouse, end, typed->mapToGlobal(end));
         QApplication::sendEvent(typed, &request);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (menu == nullptr)
+            QFAIL("the entry opened no menu");
         // Named by its text: Qt 6.4 gives the menu's actions no object names.
         QAction* paste = nullptr;
         for (QAction* action : menu->actions())
             if (action->text().section('\t', 0, 0) == "&Paste")
                 paste = action;
-        QVERIFY(paste);
+        if (paste == nullptr)
+            QFAIL("the entry's menu has no Paste");
         paste->trigger();
         menu->close();
     } else if (then.contains("V let go")) {
@@ -1324,9 +1326,9 @@ void CalculatorWindowTest::lineBreaksAreGoneBeforeTheNextEdit()
         QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
     }
     for (const QString& input : then) {
-        if (input == "by the menu") {
+        if (input == "by the menu")
             continue;
-        } else if (input == "V let go") {
+        if (input == "V let go") {
             QTest::keyRelease(typed, Qt::Key_V, Qt::ControlModifier);
         } else if (input == "Home") {
             QTest::keyClick(typed, Qt::Key_Home);
