@@ -84,12 +84,15 @@ export XDG_SESSION_TYPE=x11
 # The window manager says itself when it manages windows: openbox runs its --startup command then,
 # not before (a window mapped earlier is not given the focus). Whenever openbox ends, a line says so
 # through the same pipe; once the run is under way, that line stops the run.
+# An empty configuration of openbox's own form: given none that parses, openbox would put up a
+# window of its own, saying so, just as the program's window comes.
 mkfifo "$scratch/wm"
 exec 3<> "$scratch/wm"
+echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' > "$scratch/openbox.xml"
 (
     DATEWELL_WM_READY="$scratch/wm" HOME="$scratch" "$openbox" --sm-disable \
-        --config-file /dev/null --startup "sh -c 'echo ready > \"\$DATEWELL_WM_READY\"'" \
-        > "$scratch/openbox.log" 2>&1 &
+        --config-file "$scratch/openbox.xml" \
+        --startup "sh -c 'echo ready > \"\$DATEWELL_WM_READY\"'" > "$scratch/openbox.log" 2>&1 &
     wm=$!
     trap 'kill "$wm"; exit' TERM
     wait "$wm"
