@@ -60,7 +60,8 @@ offscreen() {
         > /dev/null 2> "$scratch/$name.all" &
     local pid=$!
     local notice='This plugin does not support propagateSizeHints()'
-    within 20 grep -qxF "$notice" "$scratch/$name.all" || fail "$name: no window shown"
+    # -s: the program may not have opened its log yet at the first look.
+    within 20 grep -qsxF "$notice" "$scratch/$name.all" || fail "$name: no window shown"
     if kill -0 "$pid" 2> /dev/null; then
         kill "$pid"
         wait "$pid" 2> /dev/null

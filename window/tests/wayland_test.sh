@@ -64,8 +64,9 @@ read -r -u 3 compositor
 env -u DISPLAY WAYLAND_DISPLAY=datewell-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" > /dev/null 2> "$scratch/datewell.err" &
 pid=$!
-# Read until they are there, or the program has ended without them.
-until grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err"; do
+# Read until they are there, or the program has ended without them; the log may not be there yet
+# when first read (-s).
+until grep -qs 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err"; do
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
 done
