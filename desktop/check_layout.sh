@@ -20,9 +20,18 @@ for file in "$desktop" "$icon" "$metainfo" "$usr/share/man/man1/datewell.1.gz"; 
     [ -s "$file" ] || fail "missing ${file#"$root"/}"
 done
 
-exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
+# key NAME: the value of NAME in the entry's [Desktop Entry] group, read as a desktop reads it.
+key() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1 *= *//p" "$desktop"; }
+exec_line="$(key Exec)"
 [ -x "$usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not the installed program"
-[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] || fail "Icon= is not $app_id"
+[ "$(key Icon)" = "$app_id" ] || fail "Icon= is not $app_id"
+# Keys a desktop acts on, which desktop-file-validate passes whatever their values. StartupWMClass
+# is held against the running window's class, in the end-to-end run on X11.
+[ "$(key Terminal)" = false ] \
+    || fail "Terminal=$(key Terminal), not false (true opens a terminal beside the window)"
+categories=";$(key Categories)"
+[[ $categories == *";Utility;"* && $categories == *";Calculator;"* ]] \
+    || fail "Categories=$(key Categories) does not list it under Utility, as a Calculator"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $app_id.desktop"

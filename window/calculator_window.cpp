@@ -6,17 +6,17 @@
 #include "cspa_age.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -245,18 +245,9 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     layout->addWidget(result_label, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
-    // The style's focus frame around the output line that has the focus: Selectable with the
-    // mouse only, a line shows no caret, and some styles' focus rectangle (Fusion's) would tint its
-    // text as if selected. Outside the layout, the frame takes no room and moves nothing.
-    auto* frame = new QFocusFrame(this);
-    frame->hide();
-    // The lines by value, not through this: the focus changes again while the window closes on
-    // its way out, when only its QWidget part is left.
-    connect(qApp, &QApplication::focusChanged, frame,
-            [frame, time_pending = time_pending_label, result = result_label](QWidget* /*old*/,
-                                                                              QWidget* now) {
-                frame->setWidget(now == time_pending || now == result ? now : nullptr);
-            });
+    // The focus frame (paintEvent) goes with the focus and follows the lines.
+    time_pending_label->installEventFilter(this);
+    result_label->installEventFilter(this);
 
     connect(calculate_button, &QPushButton::clicked, this, &CalculatorWindow::calculate_cspa_age);
     connect(clear_button, &QPushButton::clicked, this, &CalculatorWindow::clear_fields);
@@ -264,6 +255,55 @@ CalculatorWindow::CalculatorWindow(TodayFunction today, QWidget* parent)
     setWindowTitle(tr("Datewell"));
     setWindowIcon(application_icon());
     resize(350, 200);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (static_cast<QWidget*>(watched)->hasFocus())
+            update();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The style's focus frame around the output line that has the focus: selectable with the mouse
+// only, a line shows no caret, and some styles' focus rectangle (Fusion's) would tint its text as
+// if selected. Drawn by the window around the line, the frame takes no room and moves nothing.
+// It is laid out in device pixels, clear of every one the line may paint on by at least a pixel of
+// the window's scale: at a fractional scale, a frame laid out in the window's pixels is rounded
+// onto the text, which reaches the edges of its line.
+void CalculatorWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QLabel* line = time_pending_label->hasFocus() ? time_pending_label
+        : result_label->hasFocus()                ? result_label
+                                                  : nullptr;
+    if (line == nullptr)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QRectF box(QPointF(line->pos()) * ratio, QSizeF(line->size()) * ratio);
+    const QRect pixels(QPoint(qFloor(box.left()), qFloor(box.top())),
+                       QPoint(qCeil(box.right()) - 1, qCeil(box.bottom()) - 1));
+    const int gap = qCeil(ratio);
+    const int width = qMax(1, qFloor(2 * ratio));
+    const QRect inside = pixels.adjusted(-gap, -gap, gap, gap);
+    const QRect outside = inside.adjusted(-width, -width, width, width);
+
+    QPainter painter(this);
+    painter.scale(1 / ratio, 1 / ratio); // in device pixels from here on
+    painter.setClipRegion(QRegion(outside).subtracted(inside));
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = outside;
+    style()->drawControl(QStyle::CE_FocusFrame, &option, &painter, this);
 }
 
 void CalculatorWindow::calculate_cspa_age()

@@ -31,6 +31,10 @@ public:
     void calculate_cspa_age();
     void clear_fields();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void finish_edits();
     void show_outcome(const QString& time_pending, const QString& result);

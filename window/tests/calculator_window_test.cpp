@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -975,7 +976,8 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
     QCOMPARE(focused.copy(text), unfocused.copy(text));
 
     // Changed by the focus near the line (the entry that took it changes too): a frame, seen on
-    // every side of the text.
+    // every side of the text, and clear of it all round by the window's background, at least a
+    // pixel of the window's scale in whole device pixels.
     const int margin = qRound(8 * ratio);
     const QRect near
         = pixels.adjusted(-margin, -margin, margin, margin).intersected(focused.rect());
@@ -983,6 +985,7 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
     bool right = false;
     bool above = false;
     bool below = false;
+    int gap = near.width();
     for (int y = near.top(); y <= near.bottom(); ++y)
         for (int x = near.left(); x <= near.right(); ++x) {
             if (focused.pixel(x, y) == unfocused.pixel(x, y))
@@ -991,8 +994,16 @@ void CalculatorWindowTest::aFocusedOutputLineIsFramedNotTinted()
             right |= x > text.right();
             above |= y < text.top();
             below |= y > text.bottom();
+            const int across = std::max({ text.left() - x, x - text.right(), 0 });
+            const int down = std::max({ text.top() - y, y - text.bottom(), 0 });
+            gap = std::min(gap, std::max(across, down) - 1);
         }
     QVERIFY2(left && right && above && below, "no frame all around the text");
+    const int clear = qCeil(ratio);
+    QVERIFY2(gap >= clear,
+             qPrintable(QString("%1 device pixels between the frame and the text, not %2")
+                            .arg(gap)
+                            .arg(clear)));
 }
 
 void CalculatorWindowTest::noEntryOrButtonIsFramed_data()

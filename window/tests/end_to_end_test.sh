@@ -9,16 +9,19 @@
 # first press, which is 23:00 on 15 December in TZ=KIR-14, the eve of the birthday in the sample,
 # and 11:00 UTC at the second, which is already 16 December there, the birthday. The figures are
 # read back as a user copies them: Ctrl+C right after Calculate.
+# Its window's class is the one its menu entry gives as StartupWMClass, by which a desktop ties the
+# window to the entry (its name and icon in a task bar).
 # Closed by the window manager, the program ends with status 0. That X11 run is traced with strace
 # (but in a sanitizer build): it must create no socket but a local (AF_UNIX) one, so it opens no
 # network connection.
-# Usage: xvfb-run -a end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL STRACE
+# Usage: xvfb-run -a end_to_end_test.sh PROGRAM LIBFAKETIME OPENBOX WMCTRL STRACE DESKTOP_ENTRY
 set -u
 program=$1
 libfaketime=$2
 openbox=$3
 wmctrl=$4
 strace=$5
+desktop_entry=$6
 scratch="$(mktemp -d)"
 pids=()
 finish() {
@@ -134,6 +137,11 @@ pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.all"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
+# WM_CLASS(STRING) = "instance", "class"
+wm_class=$(xprop -id "$window" WM_CLASS)
+startup_wm_class=$(sed -n 's/^StartupWMClass *= *//p' "$desktop_entry")
+[[ $wm_class == *", \"$startup_wm_class\"" ]] \
+    || fail "the menu entry's StartupWMClass=$startup_wm_class is not the window's class: $wm_class"
 # The program itself, which strace (its parent) would leave running when ended.
 pids+=("$(xdotool getwindowpid "$window")")
 
