@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Datewell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Datewell's start-up cost against the toolkit's floor (floor.cpp), on a display of its own with no
+# window manager (xvfb-run starts it). For each it prints the instructions that callgrind counts
+# from its start to its window's map, the same on a busy machine as on an idle one, and its private
+# memory once settled; it fails when Datewell's instructions exceed the floor's by more than 3 %.
+# Usage: xvfb-run -a startup_test.sh DATEWELL FLOOR ANSWER_PING VALGRIND XDOTOOL
+set -euo pipefail
+datewell=$1
+floor=$2
+answer_ping=$3
+valgrind=$4
+xdotool=$5
+scratch="$(mktemp -d)"
+trap 'kill $(jobs -p) 2> /dev/null; wait; rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns when it is not set
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Fontconfig's cache is a fresh one of this run's, filled by a first, uncounted start, so that a
+# font installed meanwhile costs no rescan; nor does a developer's session bus or home take part.
+export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
+mkdir "$HOME"
+
+# window PID: prints the id of the window that the program PID maps, once it is mapped; fails if the
+# program ends first.
+window() {
+    "$xdotool" search --sync --onlyvisible --pid "$1" > "$scratch/window" &
+    local search=$! ended
+    wait -n -p ended "$1" "$search" || true
+    if [ "$ended" = "$1" ]; then
+        echo "$1 ended before it mapped a window" >&2
+        return 1
+    fi
+    head -n 1 "$scratch/window"
+}
+
+stop() {
+    kill "$1"
+    wait "$1" || true
+}
+
+# instructions PROGRAM: callgrind's count from the start to the first map of a window; callgrind
+# writes it out before the map is asked for.
+instructions() {
+    local out="$scratch/callgrind.out" pid
+    "$valgrind" --tool=callgrind --dump-before=xcb_map_window --callgrind-out-file="$out" "$1" \
+        2> "$scratch/valgrind.log" &
+    pid=$!
+    window "$pid" > /dev/null || { cat "$scratch/valgrind.log" >&2; return 1; }
+    stop "$pid"
+    awk '/^totals:/ { print $2 }' "$out.1"
+    rm -f "$out" "$out".*
+}
+
+# private_kib PROGRAM: its private memory in KiB once its window is mapped and painted and its
+# event loop waits.
+private_kib() {
+    local pid
+    "$1" &
+    pid=$!
+    "$answer_ping" "$(window "$pid")"
+    awk '/^Private_(Clean|Dirty):/ { kib += $2 } END { print kib }' "/proc/$pid/smaps_rollup"
+    stop "$pid"
+}
+
+instructions "$floor" > /dev/null
+floor_instructions=$(instructions "$floor")
+datewell_instructions=$(instructions "$datewell")
+# Another copy of the floor runs beside them, so that the toolkit's pages are shared and a
+# program's private memory is its own; a copy, so that the floor shares none of its own pages.
+cp "$floor" "$scratch/beside"
+"$scratch/beside" &
+window $! > /dev/null
+floor_private=$(private_kib "$floor")
+datewell_private=$(private_kib "$datewell")
+
+awk -v d="$datewell_instructions" -v f="$floor_instructions" \
+    -v dm="$datewell_private" -v fm="$floor_private" 'BEGIN {
+    printf "instructions to the window mapped: Datewell %.2f M, floor %.2f M, ratio %.4f\n",
+        d / 1e6, f / 1e6, d / f
+    printf "private memory, settled: Datewell %.2f MiB, floor %.2f MiB\n", dm / 1024, fm / 1024
+    if (d > f * 1.03) {
+        printf "Datewell runs %.1f %% more instructions than the floor to its window mapped, ", \
+            (d / f - 1) * 100
+        print "more than the 3 % allowed"
+        exit 1
+    }
+}'
