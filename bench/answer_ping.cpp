@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Datewell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Returns once the X client that made WINDOW has finished handling what the X server sent it
-// before now: sends the window _NET_WM_PING, which a Qt window answers from its event loop, and
-// waits for the answer; twice, for the first answer can go out before the rest of that turn of the
-// loop (an expose's painting) is done, while the second comes only after it.
+// Returns once the X client that made WINDOW has answered a _NET_WM_PING, which a Qt window
+// answers from its event loop, once it has handled what the X server sent it before.
 // Usage: datewell_answer_ping WINDOW
 
 #include <xcb/xcb.h>
@@ -40,28 +38,24 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t protocols = atom(connection, "WM_PROTOCOLS");
     const xcb_atom_t ping = atom(connection, "_NET_WM_PING");
-    for (std::uint32_t turn = 1; turn <= 2; ++turn) {
-        xcb_client_message_event_t message {};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = protocols;
-        message.data.data32[0] = ping;
-        message.data.data32[1] = turn; // where a window manager puts a timestamp
-        message.data.data32[2] = window;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(connection);
-        for (bool answered = false; !answered;) {
-            xcb_generic_event_t* event = xcb_wait_for_event(connection);
-            if (event == nullptr)
-                return 1;
-            const auto* answer = reinterpret_cast<xcb_client_message_event_t*>(event);
-            answered = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
-                && answer->data.data32[0] == ping && answer->data.data32[1] == turn
-                && answer->data.data32[2] == window;
-            std::free(event);
-        }
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[2] = window;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    for (bool answered = false; !answered;) {
+        xcb_generic_event_t* event = xcb_wait_for_event(connection);
+        if (event == nullptr)
+            return 1;
+        const auto* answer = reinterpret_cast<xcb_client_message_event_t*>(event);
+        answered = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+            && answer->data.data32[0] == ping && answer->data.data32[2] == window;
+        std::free(event);
     }
     xcb_disconnect(connection);
     return 0;

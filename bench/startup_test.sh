@@ -7,6 +7,7 @@
 # memory once settled; it fails when Datewell's instructions exceed the floor's by more than 3 %.
 # Usage: xvfb-run -a startup_test.sh DATEWELL FLOOR ANSWER_PING VALGRIND XDOTOOL
 set -euo pipefail
+shopt -s inherit_errexit
 datewell=$1
 floor=$2
 answer_ping=$3
@@ -53,14 +54,22 @@ instructions() {
     rm -f "$out" "$out".*
 }
 
-# private_kib PROGRAM: its private memory in KiB once its window is mapped and painted and its
-# event loop waits.
+# private_kib PROGRAM: its private memory in KiB, written (heap, stacks, relocated data) and clean
+# (file pages no other program maps), once settled: its window mapped, and then the same after a
+# further round trip through its event loop as before it.
 private_kib() {
-    local pid
+    local pid window last now
     "$1" &
     pid=$!
-    "$answer_ping" "$(window "$pid")"
-    awk '/^Private_(Clean|Dirty):/ { kib += $2 } END { print kib }' "/proc/$pid/smaps_rollup"
+    window=$(window "$pid")
+    while :; do
+        "$answer_ping" "$window"
+        now=$(awk '/^Private_Dirty:/ { dirty = $2 } /^Private_Clean:/ { clean = $2 }
+            END { print dirty, clean }' "/proc/$pid/smaps_rollup")
+        [ "$now" != "${last:-}" ] || break
+        last=$now
+    done
+    echo "$now"
     stop "$pid"
 }
 
@@ -75,13 +84,17 @@ window $! > /dev/null
 floor_private=$(private_kib "$floor")
 datewell_private=$(private_kib "$datewell")
 
-awk -v d="$datewell_instructions" -v f="$floor_instructions" \
-    -v dm="$datewell_private" -v fm="$floor_private" 'BEGIN {
+read -r datewell_dirty datewell_clean <<< "$datewell_private"
+read -r floor_dirty floor_clean <<< "$floor_private"
+awk -v d="$datewell_instructions" -v f="$floor_instructions" -v dd="$datewell_dirty" \
+    -v dc="$datewell_clean" -v fd="$floor_dirty" -v fc="$floor_clean" 'BEGIN {
     printf "instructions to the window mapped: Datewell %.2f M, floor %.2f M, ratio %.4f\n",
         d / 1e6, f / 1e6, d / f
-    printf "private memory, settled: Datewell %.2f MiB, floor %.2f MiB\n", dm / 1024, fm / 1024
+    printf "private memory, settled, written + clean: Datewell %.2f + %.2f MiB, ", dd / 1024,
+        dc / 1024
+    printf "floor %.2f + %.2f MiB\n", fd / 1024, fc / 1024
     if (d > f * 1.03) {
-        printf "Datewell runs %.1f %% more instructions than the floor to its window mapped, ", \
+        printf "Datewell runs %.1f %% more instructions than the floor to its window mapped, ",
             (d / f - 1) * 100
         print "more than the 3 % allowed"
         exit 1
