@@ -17,11 +17,22 @@ scratch="$(mktemp -d)"
 trap 'kill $(jobs -p) 2> /dev/null; wait; rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Fontconfig's cache is a fresh one of this run's, filled by a first, uncounted start, so that a
-# font installed meanwhile costs no rescan; nor does a developer's session bus or home take part.
-export HOME="$scratch/home" XDG_CACHE_HOME="$scratch/cache"
+# Fontconfig's cache is a fresh one of this run's alone, filled by a first, uncounted start: the
+# system's, which root writes to, can be out of date or being rewritten, and a rescan of the fonts
+# costs ten times the start itself. Nor does a developer's session bus or home take part.
+export HOME="$scratch/home" FONTCONFIG_FILE="$scratch/fonts.conf"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 mkdir "$HOME"
+cat > "$FONTCONFIG_FILE" << END
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>$scratch/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+END
 
 # window PID: prints the id of the window that the program PID maps, once it is mapped; fails if the
 # program ends first.
@@ -73,7 +84,10 @@ private_kib() {
     stop "$pid"
 }
 
-instructions "$floor" > /dev/null
+"$floor" &
+first=$!
+window "$first" > /dev/null
+stop "$first"
 floor_instructions=$(instructions "$floor")
 datewell_instructions=$(instructions "$datewell")
 # Another copy of the floor runs beside them, so that the toolkit's pages are shared and a
