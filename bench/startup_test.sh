@@ -41,7 +41,7 @@ window() {
     local search=$! ended
     wait -n -p ended "$1" "$search" || true
     if [ "$ended" = "$1" ]; then
-        echo "$1 ended before it mapped a window" >&2
+        echo "process $1 ended before it mapped a window" >&2
         return 1
     fi
     head -n 1 "$scratch/window"
