@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Datewell developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Datewell's start-up cost against the toolkit's floor (floor.cpp), on a display of its own with no
-# window manager (xvfb-run starts it). For each it prints the instructions that callgrind counts
+# window manager. For each it prints the instructions that callgrind counts
 # from its start to its window's map, the same on a busy machine as on an idle one, and its private
 # memory once settled; it fails when Datewell's instructions exceed the floor's by more than 3 %.
-# Usage: xvfb-run -a startup_test.sh DATEWELL FLOOR ANSWER_PING VALGRIND XDOTOOL
+# Usage: startup_test.sh DATEWELL FLOOR ANSWER_PING VALGRIND XDOTOOL XVFB
 set -euo pipefail
 shopt -s inherit_errexit
 datewell=$1
@@ -13,8 +13,14 @@ floor=$2
 answer_ping=$3
 valgrind=$4
 xdotool=$5
+xvfb=$6
 scratch="$(mktemp -d)"
 trap 'kill $(jobs -p) 2> /dev/null; wait; rm -rf "$scratch"' EXIT
+# The display: Xvfb picks a free number and writes it once it takes connections.
+mkfifo "$scratch/display"
+"$xvfb" -displayfd 3 -nolisten tcp -nolisten local -screen 0 1280x800x24 3> "$scratch/display" &
+read -r display < "$scratch/display"
+export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$scratch/runtime" # Qt warns when it is not set
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Fontconfig's cache is a fresh one of this run's alone, filled by a first, uncounted start: the
@@ -39,9 +45,8 @@ END
 window() {
     "$xdotool" search --sync --onlyvisible --pid "$1" > "$scratch/window" &
     local search=$! ended
-    wait -n -p ended "$1" "$search" || true
-    if [ "$ended" = "$1" ]; then
-        echo "process $1 ended before it mapped a window" >&2
+    if ! wait -n -p ended "$1" "$search" || [ "$ended" = "$1" ]; then
+        echo "process $1 mapped no window: it ended first, or xdotool failed" >&2
         return 1
     fi
     head -n 1 "$scratch/window"
