@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-// The case the screenshot shows and the benchmarks time: 1632 days pending, CSPA age 18.
+// The case the screenshot shows: 1632 days pending, CSPA age 18.
 namespace datewell::sample_case {
 
 inline constexpr const char* priority_date = "2019-03-14";
@@ -13,8 +13,5 @@ inline constexpr const char* approval_date = "2023-09-01";
 inline constexpr const char* dob = "2004-07-22";
 inline constexpr std::chrono::year_month_day today
     = std::chrono::year { 2026 } / std::chrono::December / 15;
-// What the window shows for it.
-inline constexpr const char* time_pending_text = "Time Pending: 1632 days";
-inline constexpr const char* result_text = "CSPA Age: 18";
 
 } // namespace datewell::sample_case
