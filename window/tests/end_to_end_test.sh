@@ -55,7 +55,7 @@ written() {
 awaited() {
     { tail --pid="$1" -f /dev/null; kill "$2"; } > /dev/null 2>&1 &
     local watcher=$!
-    wait "$2"
+    wait "$2" 2> /dev/null # bash may have reaped it already, and says so
     local status=$?
     kill "$watcher" 2> /dev/null
     return "$status"
