@@ -1602,16 +1602,19 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
     for (const char* name : widget_order)
         widgets.append(widget<QWidget>(name));
 
-    // Closed from inside the loop. What the close sets off is posted, and has run once the loop has
-    // gone round twice more (an event posted while others are delivered waits for the next round):
-    // had the close not ended the loop by then, it is stopped with status 1.
-    QObject settling;
-    QTimer::singleShot(0, &settling, [this, &settling] {
-        window->close();
-        QTimer::singleShot(0, &settling, [&settling] {
-            QTimer::singleShot(0, &settling, [] { QCoreApplication::exit(1); });
-        });
+    // Closed from inside the loop, by a timer that times out once each time round the loop. What
+    // the close sets off is posted, and has run once the loop has gone round twice more: had the
+    // close not ended the loop by then, the timer stops it with status 1.
+    QTimer round;
+    int rounds = 0;
+    connect(&round, &QTimer::timeout, this, [this, &rounds] {
+        if (rounds == 0)
+            window->close();
+        else if (rounds == 2)
+            QCoreApplication::exit(1);
+        ++rounds;
     });
+    round.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
 
