@@ -167,7 +167,8 @@ hold_clipboard() {
     echo nothing | xclip -selection clipboard -quiet > /dev/null 2>> "$scratch/holder" &
     holder=$!
     pids+=("$holder")
-    written "$holder" "$scratch/holder" -F 'request number 1' || fail "xclip could not hold the clipboard"
+    written "$holder" "$scratch/holder" -F 'request number 1' \
+        || fail "xclip could not hold the clipboard"
 }
 hold_clipboard
 
