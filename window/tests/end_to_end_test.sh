@@ -21,7 +21,7 @@ wmctrl=$4
 strace=$5
 scratch="$(mktemp -d)"
 pids=()
-# Only in this shell: a subshell ended before it is on its way has the trap too.
+# Only in this shell, not in a subshell that has the trap too (the window manager's, ended).
 finish() {
     [ "$BASHPID" = $$ ] || return
     for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
@@ -51,13 +51,15 @@ written() {
     tail -n +1 -f --pid="$pid" "$file" | grep -q -m 1 "$@"
 }
 # awaited PID CHILD: waits for CHILD, a process of this shell's, to end, and returns its status;
-# should process PID end first, CHILD is ended then.
+# should process PID end first, CHILD is ended then. The watcher is then killed outright: ended
+# while it is still a copy of this shell, it would run this shell's clean-up and write to stderr.
 awaited() {
     { tail --pid="$1" -f /dev/null; kill "$2"; } > /dev/null 2>&1 &
     local watcher=$!
     wait "$2" 2> /dev/null # bash may have reaped it already, and says so
     local status=$?
-    kill "$watcher" 2> /dev/null
+    kill -KILL "$watcher" 2> /dev/null
+    wait "$watcher" 2> /dev/null # which would otherwise say on stderr that it was killed
     return "$status"
 }
 # while_running PID COMMAND...: COMMAND's status; COMMAND is ended should process PID end first.
