@@ -28,6 +28,17 @@ using namespace std::chrono;
 
 Q_DECLARE_METATYPE(year_month_day)
 
+namespace {
+// The one bound on a wait for the machine (a window made active by the X server): CTest's timeout
+// on the whole test, which CMake passes on as the bound of Qt's own watchdog on each function.
+int waitBound()
+{
+    bool set = false;
+    const int bound = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
+    return set ? bound : 5 * 60 * 1000; // the watchdog's own default
+}
+} // namespace
+
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
@@ -219,7 +230,7 @@ void CalculatorWindowTest::init()
     // Asked for, as a window manager would give it: on X11 the run has none, so that no manager's
     // start can race the window.
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), waitBound()));
 }
 
 void CalculatorWindowTest::cleanup()
@@ -498,7 +509,7 @@ void CalculatorWindowTest::aSmallFontKeepsTheRequestedSize()
     QApplication::setFont(small);
     window = std::make_unique<datewell::CalculatorWindow>([this] { return today; });
     window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), waitBound()));
 
     QVERIFY(window->layout()->sizeHint().height() < 200); // else this shows nothing
     QCOMPARE(window->size(), QSize(350, 200));
@@ -839,7 +850,8 @@ void CalculatorWindowTest::theOutputMenuOffersCopyAndSelectAll()
     QVERIFY(copy_enabled);
     QCOMPARE(output->selectionStart(), 0);
     QCOMPARE(output->selectedText(), QString("Time Pending: 366 days"));
-    QTRY_VERIFY(opened.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(opened.isNull());
 }
 
 // Where a click on a button leaves the focus where it was (as on macOS), an output line can keep
@@ -1131,13 +1143,10 @@ void CalculatorWindowTest::lineBreaksArePastedOrDroppedAway()
     QLineEdit* priority
         = typedInto("priority_date_entry", before, selection_start, selection_length);
     QSignalSpy changes(priority, &QLineEdit::textChanged);
-    // Whatever the entry does once an edit is done has been done.
+    // Whatever the entry does once an edit is done has been done: what it queued has run.
     const auto settle = [priority] {
-        const bool clean = QTest::qWaitFor([priority] {
-            return !priority->text().contains('\n') && !priority->text().contains('\r');
-        });
         QCoreApplication::processEvents();
-        return clean;
+        return !priority->text().contains('\n') && !priority->text().contains('\r');
     };
     const auto last_change = [&changes] {
         return changes.isEmpty() ? QString("(none)") : changes.last().at(0).toString();
@@ -1604,14 +1613,19 @@ void CalculatorWindowTest::closingTheWindowEndsTheLoopAndFreesEveryWidget()
     for (const char* name : widget_order)
         widgets.append(widget<QWidget>(name));
 
-    QTimer give_up;
-    give_up.setSingleShot(true);
-    connect(&give_up, &QTimer::timeout, &give_up, [] { QCoreApplication::exit(1); });
-    give_up.start(10'000);
-    QTimer close_soon;
-    close_soon.setSingleShot(true);
-    connect(&close_soon, &QTimer::timeout, window.get(), &QWidget::close);
-    close_soon.start(0);
+    // Closed from inside the loop, by a timer that times out once each time round the loop. What
+    // the close sets off is posted, and has run once the loop has gone round twice more: had the
+    // close not ended the loop by then, the timer stops it with status 1.
+    QTimer round;
+    int rounds = 0;
+    connect(&round, &QTimer::timeout, this, [this, &rounds] {
+        if (rounds == 0)
+            window->close();
+        else if (rounds == 2)
+            QCoreApplication::exit(1);
+        ++rounds;
+    });
+    round.start(0);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
 

@@ -13,16 +13,32 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0
 fail() { echo "$*"; failed=1; }
 export XDG_RUNTIME_DIR="$scratch" # Qt warns on stderr when it is not set
-# run PLATFORM ARGUMENTS...: with no display at all, or on the offscreen platform. Its stderr is
-# left in $scratch/err, less Qt's notices about the environment (a bare login's C locale).
-run() {
+# started PLATFORM COMMAND...: runs COMMAND, which starts the program, with no display at all or on
+# the offscreen platform, until it ends; on the offscreen platform, also until it shows a window
+# (which the platform says with a notice on stderr), which none of these runs may: it is then ended.
+# Its exit status is returned, its stderr left in $scratch/err, less Qt's notices about the
+# environment (a bare login's C locale).
+started() {
     local platform=$1
     shift
+    : > "$scratch/all"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} \
-        timeout 10 "$program" "$@" > "$scratch/out" 2> "$scratch/all"
+        "$@" > "$scratch/out" 2>> "$scratch/all" &
+    local pid=$!
+    if [ -n "$platform" ] && tail -n +1 -f --pid="$pid" "$scratch/all" \
+        | grep -q -m 1 -xF 'This plugin does not support propagateSizeHints()'; then
+        kill "$pid"
+    fi
+    wait "$pid"
     local status=$?
     "$(dirname "$0")/without_qt_environment_notices" "$scratch/all" > "$scratch/err"
     return "$status"
+}
+# run PLATFORM ARGUMENTS...: the program, started as above with ARGUMENTS.
+run() {
+    local platform=$1
+    shift
+    started "$platform" "$program" "$@"
 }
 
 for arguments in --version "-style=Fusion --version" "extra.txt --version" \
@@ -71,8 +87,7 @@ done
 
 # The program's own name is no option, whatever it is started as.
 # shellcheck disable=SC2016 # expanded by the inner shell
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 10 \
-    bash -c 'exec -a --version "$0" "$@"' "$program" --frobnicate > "$scratch/out" 2> "$scratch/err"
+started offscreen bash -c 'exec -a --version "$0" "$@"' "$program" --frobnicate
 status=$?
 [ "$status" -eq 2 ] && [ ! -s "$scratch/out" ] \
     && grep -qxF "datewell: unknown argument '--frobnicate' (see 'datewell --help')" "$scratch/err" \

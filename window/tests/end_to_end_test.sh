@@ -24,7 +24,9 @@ strace=$5
 desktop_entry=$6
 scratch="$(mktemp -d)"
 pids=()
+# Only in this shell, not in a subshell that has the trap too (the window manager's, ended).
 finish() {
+    [ "$BASHPID" = $$ ] || return
     for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
     wait 2> /dev/null
     rm -rf "$scratch"
@@ -41,15 +43,34 @@ mkdir "$HOME" "$XDG_CACHE_HOME"
 # dbus-x11 installed), whose daemon strace would follow and wait for.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 
-# within SECONDS COMMAND...: true once COMMAND succeeds, trying every tenth of a second.
-within() {
-    local tries=$(($1 * 10))
+# Each wait ends on its event, or on the end of the process that would bring it; only CTest's
+# timeout bounds a wait for the machine, and the line before it names what it waits for.
+waiting() { echo "waiting for $*"; }
+# written PID FILE GREP_ARGUMENTS...: true once a line of FILE matches (grep -m 1 GREP_ARGUMENTS),
+# false once process PID has ended without one. FILE must exist.
+written() {
+    local pid=$1 file=$2
+    shift 2
+    tail -n +1 -f --pid="$pid" "$file" | grep -q -m 1 "$@"
+}
+# awaited PID CHILD: waits for CHILD, a process of this shell's, to end, and returns its status;
+# should process PID end first, CHILD is ended then. The watcher is then killed outright: ended
+# while it is still a copy of this shell, it would run this shell's clean-up and write to stderr.
+awaited() {
+    { tail --pid="$1" -f /dev/null; kill "$2"; } > /dev/null 2>&1 &
+    local watcher=$!
+    wait "$2" 2> /dev/null # bash may have reaped it already, and says so
+    local status=$?
+    kill -KILL "$watcher" 2> /dev/null
+    wait "$watcher" 2> /dev/null # which would otherwise say on stderr that it was killed
+    return "$status"
+}
+# while_running PID COMMAND...: COMMAND's status; COMMAND is ended should process PID end first.
+while_running() {
+    local pid=$1
     shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
+    "$@" &
+    awaited "$pid" $!
 }
 
 # offscreen NAME ARGUMENTS...: starts the program on the offscreen platform, which must then show
@@ -59,12 +80,13 @@ within() {
 offscreen() {
     local name=$1
     shift
+    : > "$scratch/$name.all"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen "$@" \
-        > /dev/null 2> "$scratch/$name.all" &
+        > /dev/null 2>> "$scratch/$name.all" &
     local pid=$!
     local notice='This plugin does not support propagateSizeHints()'
-    # -s: the program may not have opened its log yet at the first look.
-    within 20 grep -qsxF "$notice" "$scratch/$name.all" || fail "$name: no window shown"
+    waiting "$name: the offscreen window, or the program's end"
+    written "$pid" "$scratch/$name.all" -xF "$notice" || fail "$name: no window shown"
     if kill -0 "$pid" 2> /dev/null; then
         kill "$pid"
         wait "$pid" 2> /dev/null
@@ -103,6 +125,7 @@ echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' > "$scratch/openbox.x
     echo "openbox ended with status $?" >&3
 ) &
 pids+=($!)
+waiting "openbox to be ready, or its end"
 read -r -u 3 wm_state
 [ "$wm_state" = ready ] \
     || { echo "no window manager: $wm_state"; cat "$scratch/openbox.log"; exit 1; }
@@ -134,7 +157,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
     "${trace[@]}" "$program" > /dev/null 2> "$scratch/x11.all" &
 app=$!
 pids+=("$app")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
+waiting "a visible window titled Datewell, or the program's end"
+window=$(while_running "$app" xdotool search --sync --onlyvisible --name '^Datewell$' | head -n 1)
 [ -n "$window" ] || { echo "no visible window titled Datewell mapped"; cat "$scratch/x11.all"; exit 1; }
 xwininfo -id "$window" | grep -q 'Map State: IsViewable' || fail "the window is not viewable"
 # WM_CLASS(STRING) = "instance", "class"
@@ -145,42 +169,54 @@ startup_wm_class=$(sed -n 's/^StartupWMClass *= *//p' "$desktop_entry")
 # The program itself, which strace (its parent) would leave running when ended.
 pids+=("$(xdotool getwindowpid "$window")")
 
+# The clipboard holds "nothing", from an xclip of the test's own, which ends once another client
+# takes the clipboard: the program, with the outcome, at Ctrl+C. $holder is that xclip; it holds
+# the clipboard once it says it waits for the first request.
+hold_clipboard() {
+    : > "$scratch/holder"
+    echo nothing | xclip -selection clipboard -quiet > /dev/null 2>> "$scratch/holder" &
+    holder=$!
+    pids+=("$holder")
+    written "$holder" "$scratch/holder" -F 'request number 1' \
+        || fail "xclip could not hold the clipboard"
+}
+hold_clipboard
+
+waiting "the focus on the window"
 xdotool windowfocus --sync "$window"
 for date in 2019-03-14 2023-09-01 2004-12-16; do
     xdotool type --delay 20 "$date"
     xdotool key Tab
 done
 xdotool key space # on Calculate; the outcome then has the focus
-# copied PATTERN: Ctrl+C on the focused output line, with nothing selected, copies the whole
-# outcome; true once the clipboard matches PATTERN, which it then holds in $outcome.
-copied() {
+# copy: Ctrl+C on the focused output line, with nothing selected, copies the whole outcome, which
+# the clipboard then holds, in $outcome.
+copy() {
     xdotool key ctrl+c
-    outcome=$(timeout 5 xclip -o -selection clipboard 2> /dev/null)
-    [[ "$outcome" =~ $1 ]]
+    waiting "the program to take the clipboard, or its end"
+    awaited "$app" "$holder"
+    outcome=$(xclip -o -selection clipboard)
 }
-within 10 copied $'^Time Pending: .*\nCSPA Age: '
+copy
 # On the eve of the birthday; a day late it would already be 18.
 [ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 17' ] || fail "copied outcome: '$outcome'"
 eve=$outcome
 
 # Two hours on, past midnight: the birthday. Calculate again, back from the result line.
 set_clock @1797332400
-echo nothing | xclip -selection clipboard
+hold_clipboard
 xdotool key shift+Tab shift+Tab shift+Tab space
-within 10 copied $'^Time Pending: .*\nCSPA Age: '
+copy
 # On the UTC date, still 15 December, or with the date read once, it would still be 17.
 [ "$outcome" = $'Time Pending: 1632 days\nCSPA Age: 18' ] \
     || fail "copied outcome past midnight: '$outcome'"
 
 # Closed as a window manager closes a window: it asks the program (WM_DELETE_WINDOW).
 "$wmctrl" -c Datewell
-if within 10 eval '! kill -0 "$app" 2> /dev/null'; then
-    wait "$app"
-    status=$?
-    [ "$status" -eq 0 ] || fail "closed by the window manager, the program ended with status $status"
-else
-    fail "closed by the window manager, the program did not end"
-fi
+waiting "the program to end, closed by the window manager"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "closed by the window manager, the program ended with status $status"
 "$(dirname "$0")/without_qt_environment_notices" "$scratch/x11.all" > "$scratch/x11.err"
 [ ! -s "$scratch/x11.err" ] || fail "on X11: stderr: $(cat "$scratch/x11.err")"
 sockets="not traced (sanitizer build)"

@@ -59,17 +59,17 @@ weston_pid=$!
 read -r -u 3 compositor
 [ "$compositor" = ready ] || { echo "$compositor:"; cat "$scratch/weston.log"; exit 1; }
 
-# The requests are logged as they are sent; the window is shown once both are there. An object is
-# logged as xdg_toplevel@16 by libwayland 1.21 (Debian 12), as xdg_toplevel#16 by 1.26 (testing).
+# The requests are logged as they are sent. The window's title and app id come with its toplevel,
+# before its first buffer is attached: the log is read until that attach, or the program's end.
+# An object is logged as wl_surface@16 by libwayland 1.21 (Debian 12), as wl_surface#16 by 1.26
+# (testing).
+: > "$scratch/datewell.err"
 env -u DISPLAY WAYLAND_DISPLAY=datewell-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    "$program" > /dev/null 2> "$scratch/datewell.err" &
+    "$program" > /dev/null 2>> "$scratch/datewell.err" &
 pid=$!
-# Read until they are there, or the program has ended without them; the log may not be there yet
-# when first read (-s).
-until grep -qs 'xdg_toplevel[@#][0-9]*\.set_app_id(' "$scratch/datewell.err"; do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-done
+echo "waiting for the window's first buffer, or the program's end"
+tail -n +1 -f --pid="$pid" "$scratch/datewell.err" \
+    | grep -q -m 1 -e '-> wl_surface[@#][0-9]*\.attach(wl_buffer'
 kill "$pid" 2> /dev/null
 wait "$pid" 2> /dev/null
 
